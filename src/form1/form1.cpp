@@ -1,0 +1,109 @@
+// The game's only window: its controls at their design places, its variables and its handlers.
+#include "form1.h"
+
+#include "application.h"
+#include "form1icon.h"
+
+#include <string>
+
+namespace {
+
+const Font buttonFont{"MS Sans Serif", 12, true};
+const Font bigFont{"MS Sans Serif", 24, true};
+
+// The pieces' design places, which are also where a new game puts them back.
+const LabelArray::Design pieces[9] = {
+    {120, 120, 2055, 2055}, // the big square
+    {120, 2280, 975, 975},  {1200, 2280, 975, 975},  {2280, 1200, 2055, 975},
+    {2280, 120, 2055, 975}, {2280, 3360, 2055, 975}, {2280, 4440, 2055, 975},
+    {120, 3360, 975, 2055}, {1200, 3360, 975, 2055},
+};
+
+} // namespace
+
+Form1::Form1()
+    : Form(4440, 5565, 3960, 3345),                                //
+      Frame1(*this, 360, 360, 3735, 4815),                         //
+      Command4(Frame1, 3000, 4080, 615, 615, "exit", buttonFont),  //
+      Command3(Frame1, 1560, 3600, 1215, 735, "play", buttonFont), //
+      Command2(Frame1, 240, 3600, 1095, 735, "reset", buttonFont), //
+      Text1(Frame1, 240, 240, 3255, 3015, DefaultFont()),          //
+      Command1(*this, 3720, 2520, 615, 615, "?", bigFont),         //
+      Label1(*this, pieces) {
+    SetIcon(form1Icon);
+    Text1.SetText("Text1");
+    Frame1.SetVisible(false);
+    // An open help panel lies over everything, the "?" button included.
+    Frame1.ZOrder();
+    for (int i = 0; i < Label1.Count(); ++i)
+        Label1[i].SetBackColor(32896);
+    Label1[0].SetFont(bigFont);
+    Label1[0].SetCaption(std::string(12, ' ') + "0");
+
+    Load = [this] { Form_Load(); };
+    DblClick = [this] { Form_DblClick(); };
+    MouseDown = [this](short b, short s, float x, float y) { Form_MouseDown(b, s, x, y); };
+    MouseMove = [this](short b, short s, float x, float y) { form_MouseMove(b, s, x, y); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+}
+
+void Form1::Form_Load() {
+    gridStep = 1080;
+
+    // The rules, built line by line onto what the text box already holds.
+    const std::string crlf = "\r\n";
+    Text1.SetText(crlf + "Quervalsk");
+    Text1.SetText(Text1.Text() + crlf + crlf + " Ziel des Spieles ist es,");
+    Text1.SetText(Text1.Text() + crlf + "das große Quadrat aus der linken");
+    Text1.SetText(Text1.Text() + crlf + "oberen Ecke in die linke untere");
+    Text1.SetText(Text1.Text() + crlf + "Ecke zu verschieben.");
+    Text1.SetText(Text1.Text() + crlf + "");
+    Text1.SetText(Text1.Text() + crlf + "Es geht! Wirklich ! Nicht verzweifeln!");
+    Text1.SetText(Text1.Text() + crlf + "");
+    Text1.SetText(Text1.Text() + crlf + " 63 Züge ");
+    Text1.SetText(Text1.Text() + crlf + crlf + "Hilfe durch Dbl_click ins Graue.");
+}
+
+void Form1::Form_DblClick() {
+    Frame1.SetVisible(true);
+}
+
+void Form1::Form_MouseDown(short, short, float X, float Y) {
+    winPressX = X;
+    winPressY = Y;
+}
+
+void Form1::form_MouseMove(short Button, short, float X, float Y) {
+    if (Button != 1) return;
+    winDX = X - winPressX;
+    winDY = Y - winPressY;
+    // The window moves under the pointer, so the grab point stays where it was pressed.
+    Move(Left() + winDX, Top() + winDY);
+}
+
+void Form1::Command1_Click() {
+    Frame1.SetVisible(true);
+    Command1.SetVisible(false);
+}
+
+void Form1::Command2_Click() {
+    for (int i = 0; i < Label1.Count(); ++i) {
+        Label1[i].SetTop(pieces[i].top);
+        Label1[i].SetLeft(pieces[i].left);
+    }
+    moveCount = 0;
+    Label1[0].SetCaption(std::string(12, ' ') + std::to_string(moveCount));
+    Label1[0].SetBackColor(32896);
+    Frame1.SetVisible(false);
+}
+
+void Form1::Command3_Click() {
+    Frame1.SetVisible(false);
+}
+
+void Form1::Command4_Click() {
+    End();
+}

@@ -1,0 +1,28 @@
+// The program's event loop, and ending the program.
+#pragma once
+
+#include <memory>
+
+class QApplication;
+
+class Application {
+  public:
+    // Exits with status 1 and one line on standard error when no display can be opened.
+    Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs the event loop until End is called.
+    int Run();
+
+  private:
+    std::unique_ptr<QApplication> app_;
+};
+
+// Ends the program at once: every window closes and no further event handler runs.
+void End();
+// True once End has been called.
+bool Ended();
+// Gives the toolkit its fixed look: a light palette and style, whatever the desktop's theme.
+void ApplyClassicLook();

@@ -1,0 +1,16 @@
+// A control array of windowless labels: one set of handlers for all, told the element's Index.
+#include "labelarray.h"
+
+LabelArray::LabelArray(Form& form, std::span<const Design> designs) {
+    for (const Design& d : designs) {
+        const short index = static_cast<short>(labels_.size());
+        auto label = std::make_unique<Label>(form, d.left, d.top, d.width, d.height);
+        label->MouseDown = [this, index](short button, short shift, float x, float y) {
+            if (MouseDown) MouseDown(index, button, shift, x, y);
+        };
+        label->MouseMove = [this, index](short button, short shift, float x, float y) {
+            if (MouseMove) MouseMove(index, button, shift, x, y);
+        };
+        labels_.push_back(std::move(label));
+    }
+}

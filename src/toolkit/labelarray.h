@@ -1,0 +1,30 @@
+// A control array of windowless labels: one set of handlers for all, told the element's Index.
+#pragma once
+
+#include "label.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+class LabelArray {
+  public:
+    struct Design {
+        float left, top, width, height;
+    };
+
+    // Creates element i from designs[i]; elements are painted in the order given.
+    LabelArray(Form& form, std::span<const Design> designs);
+    LabelArray(const LabelArray&) = delete;
+    LabelArray& operator=(const LabelArray&) = delete;
+
+    Label& operator[](int index) { return *labels_.at(index); }
+    const Label& operator[](int index) const { return *labels_.at(index); }
+    int Count() const { return static_cast<int>(labels_.size()); }
+
+    IndexedMouseHandler MouseDown;
+    IndexedMouseHandler MouseMove;
+
+  private:
+    std::vector<std::unique_ptr<Label>> labels_;
+};

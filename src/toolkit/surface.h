@@ -1,0 +1,31 @@
+// The form's client area: paints the form's surface and turns Qt's mouse events into the
+// toolkit's, routed to the label under the pointer or to the form itself.
+#pragma once
+
+#include <QWidget>
+
+class Form;
+class Label;
+
+class Surface : public QWidget {
+  public:
+    Surface(Form& form, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    // The control that the pointer's events go to: a label, or the form when null.
+    Label* targetAt(const QMouseEvent* event) const;
+    void dispatchDown(Label* target, const QMouseEvent* event);
+    void dispatchMove(Label* target, const QMouseEvent* event);
+
+    Form& form_;
+    // After a press, every event goes to the pressed control until all buttons are up.
+    bool captured_ = false;
+    Label* captive_ = nullptr;
+};

@@ -1,0 +1,20 @@
+// A multi-line, read-only text box whose lines are centred.
+#pragma once
+
+#include "container.h"
+#include "font.h"
+#include "windowedcontrol.h"
+
+#include <string>
+
+class TextBox : public WindowedControl {
+  public:
+    TextBox(Container& parent, float left, float top, float width, float height, const Font& font);
+
+    // The text exactly as it was set, line breaks as CR LF.
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& text);
+
+  private:
+    std::string text_;
+};

@@ -1,0 +1,43 @@
+// A game window for the tests, shown offscreen and driven by real mouse events in client twips.
+#pragma once
+
+#include "form1.h"
+#include "play.h"
+
+#include <QPointF>
+#include <Qt>
+
+class QWidget;
+class QWindow;
+class WindowedControl;
+
+class GameFixture {
+  public:
+    GameFixture();
+
+    Form1 form;
+    Play play{form};
+
+    // Events at a client point in twips, sent through Qt's window-system entry point as a
+    // real pointer would, so grabs, double-click timing and child widgets all take part.
+    void press(float x, float y, Qt::MouseButton button = Qt::LeftButton);
+    void release(float x, float y, Qt::MouseButton button = Qt::LeftButton);
+    void moveTo(float x, float y);
+    void doubleClick(float x, float y);
+    void click(const WindowedControl& control);
+
+    // Presses the left button at the centre of a piece, moves the pointer by (dx, dy) twips
+    // and releases it there.
+    void drag(int index, float dx, float dy);
+    // A piece's centre in client twips.
+    QPointF centreOf(int index) const;
+
+    Qt::MouseButtons held() const { return held_; }
+
+  private:
+    void send(QPointF local, Qt::MouseButton button, int type);
+    QPointF toWindow(float x, float y) const;
+
+    QWindow* window_;
+    Qt::MouseButtons held_;
+};

@@ -1,0 +1,114 @@
+// The window as it first shows: every control at its design place, the pieces at home.
+#include "gamefixture.h"
+
+#include <QMap>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+const std::string twelveSpaces(12, ' ');
+}
+
+class TestLayout : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void controlGeometry_data();
+    void controlGeometry();
+    void startState();
+    void freeCells();
+    void windowHasNoTitleBarAndFixedSize();
+};
+
+void TestLayout::controlGeometry_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRectF>("expected"); // left, top, width, height in twips
+
+    QTest::newRow("Frame1") << "Frame1" << QRectF(360, 360, 3735, 4815);
+    QTest::newRow("Command4 exit") << "Command4" << QRectF(3000, 4080, 615, 615);
+    QTest::newRow("Command3 play") << "Command3" << QRectF(1560, 3600, 1215, 735);
+    QTest::newRow("Command2 reset") << "Command2" << QRectF(240, 3600, 1095, 735);
+    QTest::newRow("Text1") << "Text1" << QRectF(240, 240, 3255, 3015);
+    QTest::newRow("Command1 ?") << "Command1" << QRectF(3720, 2520, 615, 615);
+    QTest::newRow("piece 0, the big square") << "0" << QRectF(120, 120, 2055, 2055);
+    QTest::newRow("piece 1") << "1" << QRectF(120, 2280, 975, 975);
+    QTest::newRow("piece 2") << "2" << QRectF(1200, 2280, 975, 975);
+    QTest::newRow("piece 3") << "3" << QRectF(2280, 1200, 2055, 975);
+    QTest::newRow("piece 4") << "4" << QRectF(2280, 120, 2055, 975);
+    QTest::newRow("piece 5") << "5" << QRectF(2280, 3360, 2055, 975);
+    QTest::newRow("piece 6") << "6" << QRectF(2280, 4440, 2055, 975);
+    QTest::newRow("piece 7") << "7" << QRectF(120, 3360, 975, 2055);
+    QTest::newRow("piece 8") << "8" << QRectF(1200, 3360, 975, 2055);
+}
+
+void TestLayout::controlGeometry() {
+    QFETCH(QString, control);
+    QFETCH(QRectF, expected);
+    GameFixture game;
+    Form1& f = game.form;
+
+    const QMap<QString, const WindowedControl*> windowedControls{
+        {"Frame1", &f.Frame1},     {"Command4", &f.Command4}, {"Command3", &f.Command3},
+        {"Command2", &f.Command2}, {"Text1", &f.Text1},       {"Command1", &f.Command1}};
+    const WindowedControl* windowed = windowedControls.value(control);
+    QRectF actual;
+    if (windowed) {
+        actual = QRectF(windowed->Left(), windowed->Top(), windowed->Width(), windowed->Height());
+    } else {
+        const Label& piece = f.Label1[control.toInt()];
+        actual = QRectF(piece.Left(), piece.Top(), piece.Width(), piece.Height());
+    }
+    QCOMPARE(actual, expected);
+}
+
+void TestLayout::startState() {
+    GameFixture game;
+    Form1& f = game.form;
+    QCOMPARE(f.gridStep, 1080);
+    QCOMPARE(f.moveCount, std::int16_t(0));
+    QCOMPARE(f.Label1[0].Caption(), twelveSpaces + "0");
+    for (int i = 0; i < 9; ++i) {
+        QCOMPARE(f.Label1[i].BackColor(), 32896);
+        if (i > 0) QVERIFY(f.Label1[i].Caption().empty());
+    }
+    QVERIFY(!f.Frame1.Visible());
+    QVERIFY(!f.Frame1.widget()->isVisible());
+    QVERIFY(f.Command1.Visible());
+    QVERIFY(f.Command1.widget()->isVisible());
+    QCOMPARE(f.Command1.Caption(), std::string("?"));
+
+    // "?" lies inside the free cell at column 3, row 2.
+    const QRectF cell(3360, 2280, 975, 975);
+    const QRectF button(f.Command1.Left(), f.Command1.Top(), f.Command1.Width(),
+                        f.Command1.Height());
+    QVERIFY(cell.contains(button));
+}
+
+void TestLayout::freeCells() {
+    // Read off the painted window: exactly the cells at column 2 and 3 of row 2 show grey.
+    GameFixture game;
+    QStringList free;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 4; ++column)
+            if (game.form.Point(120 + 1080 * column + 487, 120 + 1080 * row + 487) >= 1000000)
+                free << QStringLiteral("%1,%2").arg(column).arg(row);
+    QCOMPARE(free, QStringList({"2,2", "3,2"}));
+}
+
+void TestLayout::windowHasNoTitleBarAndFixedSize() {
+    GameFixture game;
+    QWidget* w = game.form.window();
+    QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    // The client area is exactly 4440 by 5565 twips.
+    QCOMPARE(game.form.host()->size(), QSize(296, 371));
+    QVERIFY(game.form.Point(4439, 5564) != -1);
+    QCOMPARE(game.form.Point(4440, 0), -1);
+    QCOMPARE(game.form.Point(0, 5565), -1);
+    QCOMPARE(game.form.Left(), 3960.0f);
+    QCOMPARE(game.form.Top(), 3345.0f);
+    QCOMPARE(w->windowIcon().pixmap(QSize(23, 28)).size(), QSize(23, 28));
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"

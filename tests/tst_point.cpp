@@ -1,0 +1,111 @@
+// Point reads the colour painted on the form's own surface, whatever lies on top of it.
+#include "gamefixture.h"
+
+#include <QTest>
+
+namespace {
+
+// The ink of a label's caption: the bounding box, in twips, of every point that reads black.
+QRectF captionInk(Form& form, const Label& label) {
+    QRectF ink;
+    for (float y = label.Top(); y < label.Top() + label.Height(); y += 15)
+        for (float x = label.Left(); x < label.Left() + label.Width(); x += 15)
+            if (form.Point(x + 7, y + 7) == 0) ink |= QRectF(x, y, 15, 15);
+    return ink;
+}
+
+} // namespace
+
+class TestPoint : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void reads_data();
+    void reads();
+    void followsEveryMove();
+    void readsBeneathWindowedControls();
+    void captionIsNeverClipped_data();
+    void captionIsNeverClipped();
+};
+
+void TestPoint::reads_data() {
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("free cell") << 3000.f << 2700.f << 0xF0F0F0;
+    QTest::newRow("gap between pieces") << 2230.f << 500.f << 0xF0F0F0;
+    QTest::newRow("margin at the window's edge") << 60.f << 60.f << 0xF0F0F0;
+    QTest::newRow("piece 1") << 500.f << 2700.f << 32896;
+    QTest::newRow("the big square") << 200.f << 200.f << 32896;
+    QTest::newRow("top-left corner of the client area") << 0.f << 0.f << 0xF0F0F0;
+    QTest::newRow("left of the window") << -1.f << 100.f << -1;
+    QTest::newRow("above the window") << 100.f << -0.5f << -1;
+    QTest::newRow("right of the window") << 4440.f << 100.f << -1;
+    QTest::newRow("below the window") << 100.f << 5565.f << -1;
+    QTest::newRow("far outside") << 4835.f << 2780.f << -1;
+}
+
+void TestPoint::reads() {
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(int, expected);
+    GameFixture game;
+    QCOMPARE(game.form.Point(x, y), expected);
+}
+
+void TestPoint::followsEveryMove() {
+    GameFixture game;
+    Form1& f = game.form;
+    QCOMPARE(f.Point(2700, 2700), 0xF0F0F0);
+    f.Label1[2].Move(2280, 2280);
+    QCOMPARE(f.Point(2700, 2700), 32896);
+    QCOMPARE(f.Point(1600, 2700), 0xF0F0F0);
+    f.Label1[2].SetBackColor(150);
+    QCOMPARE(f.Point(2700, 2700), 150);
+    // The caption's black text reads as itself, below any background.
+    QVERIFY(!captionInk(f, f.Label1[0]).isEmpty());
+}
+
+void TestPoint::readsBeneathWindowedControls() {
+    // An open help panel and the "?" button are not part of the board: Point sees through them.
+    GameFixture game;
+    Form1& f = game.form;
+    f.Frame1.SetVisible(true);
+    QVERIFY(f.Frame1.widget()->isVisible());
+    QCOMPARE(f.Point(500, 1800), 32896);     // piece 0 under the panel
+    QCOMPARE(f.Point(3000, 2700), 0xF0F0F0); // free cell under the panel
+    QCOMPARE(f.Point(4000, 2800), 0xF0F0F0); // under "?"
+    QCOMPARE(f.Point(1500, 3800), 32896);    // piece 8 under the panel's buttons
+}
+
+void TestPoint::captionIsNeverClipped_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("0") << 0;
+    QTest::newRow("7") << 7;
+    QTest::newRow("63") << 63;
+    QTest::newRow("999") << 999;
+    QTest::newRow("32767") << 32767;
+}
+
+void TestPoint::captionIsNeverClipped() {
+    QFETCH(int, count);
+    GameFixture game;
+    Label& bigSquare = game.form.Label1[0];
+    bigSquare.SetCaption(std::string(12, ' ') + std::to_string(count));
+    const QRectF ink = captionInk(game.form, bigSquare);
+    const QRectF label(bigSquare.Left(), bigSquare.Top(), bigSquare.Width(), bigSquare.Height());
+    QVERIFY(!ink.isEmpty());
+    // Clipped text would run into the label's edges; whole text keeps clear of them.
+    QVERIFY2(label.adjusted(30, 30, -30, -30).contains(ink),
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())));
+    // The count is centred across the square.
+    QVERIFY(qAbs(ink.center().x() - label.center().x()) <= 60);
+}
+
+QTEST_MAIN(TestPoint)
+#include "tst_point.moc"

@@ -1,0 +1,258 @@
+// Dragging pieces: the gate, the choice of direction, probing, sliding, counting and the goal.
+#include "gamefixture.h"
+
+#include <QTest>
+
+namespace {
+
+const std::string twelveSpaces(12, ' ');
+
+QPointF placeOf(const Form1& f, int index) {
+    return {f.Label1[index].Left(), f.Label1[index].Top()};
+}
+
+// Puts every piece at a column and row of its own, bypassing play, to set up a position.
+void arrange(Form1& f, const std::array<QPoint, 9>& cells) {
+    for (int i = 0; i < 9; ++i)
+        f.Label1[i].Move(120 + 1080 * cells[i].x(), 120 + 1080 * cells[i].y());
+}
+
+} // namespace
+
+class TestSlide : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void slide_data();
+    void slide();
+    void thresholdIsStrict_data();
+    void thresholdIsStrict();
+    void buttonsOtherThanLeftAloneDoNothing_data();
+    void buttonsOtherThanLeftAloneDoNothing();
+    void blockedAttemptStaysArmed_data();
+    void blockedAttemptStaysArmed();
+    void rightDisarmsEvenWhenBlocked();
+    void onePressOneSlide();
+    void goalColour();
+    void counterStopsAtItsTop();
+};
+
+void TestSlide::slide_data() {
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<float>("dx");
+    QTest::addColumn<float>("dy");
+    QTest::addColumn<QPointF>("expected");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("piece 2 right slides two cells to the wall")
+        << 2 << 600.f << 0.f << QPointF(3360, 2280) << 1;
+    QTest::newRow("piece 3 down slides one cell onto piece 5")
+        << 3 << 0.f << 600.f << QPointF(2280, 2280) << 1;
+    QTest::newRow("piece 5 up slides one cell onto piece 3")
+        << 5 << 0.f << -600.f << QPointF(2280, 2280) << 1;
+    QTest::newRow("piece 0 right is blocked by pieces 4 and 3")
+        << 0 << 600.f << 0.f << QPointF(120, 120) << 0;
+    QTest::newRow("piece 0 left is blocked by the wall")
+        << 0 << -600.f << 0.f << QPointF(120, 120) << 0;
+    QTest::newRow("piece 0 up is blocked by the wall")
+        << 0 << 0.f << -600.f << QPointF(120, 120) << 0;
+    QTest::newRow("piece 0 down is blocked by pieces 1 and 2")
+        << 0 << 0.f << 600.f << QPointF(120, 120) << 0;
+    QTest::newRow("a drag of 26 pixels (390 twips) does nothing")
+        << 2 << 390.f << 0.f << QPointF(1200, 2280) << 0;
+    QTest::newRow("a drag of 27 pixels (405 twips) slides")
+        << 2 << 405.f << 0.f << QPointF(3360, 2280) << 1;
+    QTest::newRow("a diagonal drag goes sideways")
+        << 2 << 600.f << -600.f << QPointF(3360, 2280) << 1;
+    QTest::newRow("a diagonal drag tries sideways even when blocked there")
+        << 3 << -600.f << 600.f << QPointF(2280, 1200) << 0;
+    QTest::newRow("piece 1 right is blocked by piece 2")
+        << 1 << 600.f << 0.f << QPointF(120, 2280) << 0;
+}
+
+void TestSlide::slide() {
+    QFETCH(int, piece);
+    QFETCH(float, dx);
+    QFETCH(float, dy);
+    QFETCH(QPointF, expected);
+    QFETCH(int, count);
+    GameFixture game;
+    Form1& f = game.form;
+    game.drag(piece, dx, dy);
+    QCOMPARE(placeOf(f, piece), expected);
+    QCOMPARE(f.moveCount, count);
+    QCOMPARE(f.Label1[0].Caption(), twelveSpaces + std::to_string(count));
+    QCOMPARE(f.Label1[0].BackColor(), 32896);
+    // The board shows what the pieces say: the moved piece reads olive at its new place.
+    QCOMPARE(f.Point(expected.x() + 487, expected.y() + 487), 32896);
+}
+
+void TestSlide::thresholdIsStrict_data() {
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<float>("dx");
+    QTest::addColumn<float>("dy");
+    QTest::addColumn<bool>("slides");
+
+    QTest::newRow("400 right") << 2 << 400.f << 0.f << false;
+    QTest::newRow("400.5 right") << 2 << 400.5f << 0.f << true;
+    QTest::newRow("400 down") << 3 << 0.f << 400.f << false;
+    QTest::newRow("400.5 down") << 3 << 0.f << 400.5f << true;
+    QTest::newRow("400 up") << 5 << 0.f << -400.f << false;
+    QTest::newRow("400.5 up") << 5 << 0.f << -400.5f << true;
+}
+
+void TestSlide::thresholdIsStrict() {
+    // Whole pixels are 15 twips apart, so the exact threshold is handed to the handler itself.
+    QFETCH(int, piece);
+    QFETCH(float, dx);
+    QFETCH(float, dy);
+    QFETCH(bool, slides);
+    GameFixture game;
+    Form1& f = game.form;
+    const QPointF before = placeOf(f, piece);
+    const QPointF c = game.centreOf(piece);
+    game.press(c.x(), c.y());
+    game.play.Label1_MouseMove(piece, 1, 0, f.pressX + dx, f.pressY + dy);
+    QCOMPARE(placeOf(f, piece) != before, slides);
+    QCOMPARE(f.moveCount, std::int16_t(slides ? 1 : 0));
+}
+
+void TestSlide::buttonsOtherThanLeftAloneDoNothing_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+    QTest::newRow("left and right") << int(Qt::LeftButton | Qt::RightButton);
+    QTest::newRow("left and middle") << int(Qt::LeftButton | Qt::MiddleButton);
+}
+
+void TestSlide::buttonsOtherThanLeftAloneDoNothing() {
+    QFETCH(int, buttons);
+    GameFixture game;
+    Form1& f = game.form;
+    const QPointF c = game.centreOf(2);
+    const float x = c.x(), y = c.y();
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (buttons & b) game.press(x, y, b);
+    QVERIFY(f.armed);
+    game.moveTo(x + 900, y);
+    QCOMPARE(placeOf(f, 2), QPointF(1200, 2280));
+    QCOMPARE(f.moveCount, std::int16_t(0));
+    // Letting go of all but the left button makes the same drag a slide again.
+    for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton})
+        if (buttons & b) game.release(x + 900, y, b);
+    if (buttons & Qt::LeftButton) {
+        game.moveTo(x + 901, y);
+        QCOMPARE(placeOf(f, 2), QPointF(3360, 2280));
+    }
+}
+
+void TestSlide::blockedAttemptStaysArmed_data() {
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QPointF>("blocked"); // a drag that is blocked
+    QTest::addColumn<QPointF>("free");    // then, in the same press, one that slides
+    QTest::addColumn<QPointF>("expected");
+
+    QTest::newRow("left, then right")
+        << 2 << QPointF(-600, 0) << QPointF(600, 0) << QPointF(3360, 2280);
+    QTest::newRow("up, then down")
+        << 3 << QPointF(0, -600) << QPointF(0, 600) << QPointF(2280, 2280);
+    QTest::newRow("down, then up")
+        << 5 << QPointF(0, 600) << QPointF(0, -600) << QPointF(2280, 2280);
+}
+
+void TestSlide::blockedAttemptStaysArmed() {
+    QFETCH(int, piece);
+    QFETCH(QPointF, blocked);
+    QFETCH(QPointF, free);
+    QFETCH(QPointF, expected);
+    GameFixture game;
+    Form1& f = game.form;
+    const QPointF c = game.centreOf(piece);
+    game.press(c.x(), c.y());
+    game.moveTo(c.x() + blocked.x(), c.y() + blocked.y());
+    QVERIFY(f.armed);
+    QCOMPARE(f.moveCount, std::int16_t(0));
+    // Back near the press point nothing is chosen; then out the other way.
+    game.moveTo(c.x(), c.y());
+    game.moveTo(c.x() + free.x(), c.y() + free.y());
+    QCOMPARE(placeOf(f, piece), expected);
+    QVERIFY(!f.armed);
+    QCOMPARE(f.moveCount, std::int16_t(1));
+}
+
+void TestSlide::rightDisarmsEvenWhenBlocked() {
+    // Piece 5 can't go right (the wall), and would go up; after trying right it won't.
+    GameFixture game;
+    Form1& f = game.form;
+    const QPointF c = game.centreOf(5);
+    game.press(c.x(), c.y());
+    game.moveTo(c.x() + 600, c.y());
+    QVERIFY(!f.armed);
+    game.moveTo(c.x(), c.y() - 600);
+    QCOMPARE(placeOf(f, 5), QPointF(2280, 3360));
+    QCOMPARE(f.moveCount, std::int16_t(0));
+    // A new press arms it again.
+    game.release(c.x(), c.y() - 600);
+    game.drag(5, 0, -600);
+    QCOMPARE(placeOf(f, 5), QPointF(2280, 2280));
+}
+
+void TestSlide::onePressOneSlide() {
+    GameFixture game;
+    Form1& f = game.form;
+    const QPointF c = game.centreOf(2);
+    game.press(c.x(), c.y());
+    game.moveTo(c.x() + 600, c.y());
+    QCOMPARE(placeOf(f, 2), QPointF(3360, 2280));
+    // Within the same press, going back the other way is no second slide.
+    game.moveTo(c.x() - 2000, c.y());
+    game.moveTo(c.x() + 3000, c.y());
+    QCOMPARE(placeOf(f, 2), QPointF(3360, 2280));
+    QCOMPARE(f.moveCount, std::int16_t(1));
+    game.release(c.x() + 3000, c.y());
+    game.drag(2, -600, 0);
+    QCOMPARE(placeOf(f, 2), QPointF(1200, 2280));
+    QCOMPARE(f.moveCount, std::int16_t(2));
+    QCOMPARE(f.Label1[0].Caption(), twelveSpaces + "2");
+}
+
+void TestSlide::goalColour() {
+    GameFixture game;
+    Form1& f = game.form;
+    // The big square one row above the goal, with the two free cells beneath it.
+    arrange(f, {QPoint(0, 2), QPoint(0, 1), QPoint(1, 1), QPoint(2, 0), QPoint(0, 0), QPoint(2, 1),
+                QPoint(2, 2), QPoint(2, 3), QPoint(3, 3)});
+    game.drag(0, 0, 600);
+    QCOMPARE(placeOf(f, 0), QPointF(120, 3360));
+    QCOMPARE(f.Label1[0].BackColor(), 150);
+    QCOMPARE(f.Point(200, 3500), 150);
+    QCOMPARE(f.moveCount, std::int16_t(1));
+
+    // Any later finish paints it olive and then dark red again, whichever piece was dragged.
+    game.drag(6, 600, 0);
+    QCOMPARE(f.moveCount, std::int16_t(1));
+    QCOMPARE(f.Label1[0].BackColor(), 150);
+
+    // Out of the goal it stays olive; it is still movable and the count goes on.
+    game.drag(0, 0, -600);
+    QCOMPARE(placeOf(f, 0), QPointF(120, 2280));
+    QCOMPARE(f.Label1[0].BackColor(), 32896);
+    QCOMPARE(f.Point(200, 2400), 32896);
+    QCOMPARE(f.moveCount, std::int16_t(2));
+}
+
+void TestSlide::counterStopsAtItsTop() {
+    GameFixture game;
+    Form1& f = game.form;
+    f.moveCount = 32766;
+    game.drag(2, 600, 0);
+    QCOMPARE(f.moveCount, std::int16_t(32767));
+    QCOMPARE(f.Label1[0].Caption(), twelveSpaces + "32767");
+    game.drag(2, -600, 0);
+    QCOMPARE(placeOf(f, 2), QPointF(1200, 2280));
+    QCOMPARE(f.moveCount, std::int16_t(32767));
+    QCOMPARE(f.Label1[0].Caption(), twelveSpaces + "32767");
+}
+
+QTEST_MAIN(TestSlide)
+#include "tst_slide.moc"

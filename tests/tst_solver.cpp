@@ -1,0 +1,116 @@
+// Tests of the board model, the shortest-solution search and the quervalsk-solve tool.
+#include "board.h"
+#include "solver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct CommandResult {
+    int status;
+    std::string output;
+};
+
+// Runs a shell command and returns its exit status and whatever it wrote to standard output.
+CommandResult runCommand(const std::string& command) {
+    CommandResult result{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    std::size_t count;
+    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        result.output.append(buffer, count);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string solveCommand(const std::string& arguments) {
+    return std::string("'") + QUERVALSK_SOLVE_PATH + "' " + arguments;
+}
+
+struct SingleMoveCase {
+    int piece;
+    Direction direction;
+    int cells;
+    int column;
+    int row;
+};
+
+class HomeMoveTest : public testing::TestWithParam<SingleMoveCase> {};
+
+} // namespace
+
+TEST(SolverTest, ShortestSolutionIsLegalAndReachesGoal) {
+    const Solver solver;
+    ASSERT_TRUE(solver.solved());
+    EXPECT_EQ(solver.minimumMoves(), 63);
+    EXPECT_EQ(solver.statesReached(), 1320u);
+
+    Board board = Board::home();
+    for (const Move& move : solver.solution()) {
+        EXPECT_GE(move.cells, 1);
+        EXPECT_EQ(board.move(move.piece, move.direction), move.cells);
+        // A move always slides until blocked, so the piece cannot go any further that way.
+        EXPECT_EQ(board.slideDistance(move.piece, move.direction), 0);
+    }
+    EXPECT_TRUE(board.isSolved());
+    EXPECT_EQ(board.column(0), 0);
+    EXPECT_EQ(board.row(0), 3);
+}
+
+TEST(SolverTest, StoredFixtureMatchesSolution) {
+    std::ifstream fixture(SOLUTION_FIXTURE_PATH);
+    ASSERT_TRUE(fixture.is_open());
+    std::vector<Move> stored;
+    std::string line;
+    while (std::getline(fixture, line)) {
+        std::istringstream fields(line);
+        int piece = -1;
+        std::string direction;
+        int cells = 0;
+        ASSERT_TRUE(fields >> piece >> direction >> cells) << line;
+        const auto parsed = directionFromName(direction);
+        ASSERT_TRUE(parsed.has_value()) << line;
+        stored.push_back({piece, *parsed, cells});
+    }
+    EXPECT_EQ(stored, Solver().solution());
+}
+
+TEST_P(HomeMoveTest, SlidesAsFarAsItCan) {
+    const SingleMoveCase& c = GetParam();
+    Board board = Board::home();
+    EXPECT_EQ(board.move(c.piece, c.direction), c.cells);
+    EXPECT_EQ(board.column(c.piece), c.column);
+    EXPECT_EQ(board.row(c.piece), c.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromHome, HomeMoveTest,
+                         testing::Values(SingleMoveCase{2, Direction::Right, 2, 3, 2},
+                                         SingleMoveCase{3, Direction::Down, 1, 2, 2},
+                                         SingleMoveCase{5, Direction::Up, 1, 2, 2},
+                                         SingleMoveCase{1, Direction::Right, 0, 0, 2},
+                                         SingleMoveCase{0, Direction::Left, 0, 0, 0},
+                                         SingleMoveCase{0, Direction::Right, 0, 0, 0},
+                                         SingleMoveCase{0, Direction::Up, 0, 0, 0},
+                                         SingleMoveCase{0, Direction::Down, 0, 0, 0},
+                                         SingleMoveCase{8, Direction::Up, 0, 1, 3}));
+
+TEST(SolveToolTest, RejectsBadArgumentWithUsage) {
+    const CommandResult result = runCommand(solveCommand("--bogus 2>&1 >/dev/null"));
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output.rfind("usage:", 0), 0u) << result.output;
+}
+
+TEST(SolveToolTest, PrintsJson) {
+    const CommandResult result = runCommand(solveCommand("--json"));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.output.find("\"moves\":63"), std::string::npos) << result.output;
+}

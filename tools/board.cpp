@@ -1,0 +1,143 @@
+// Board model of the puzzle: piece placement, sliding moves and layout keys.
+#include "board.h"
+
+namespace {
+
+struct Shape {
+    int width;
+    int height;
+    int shapeClass;
+    int homeColumn;
+    int homeRow;
+};
+
+constexpr std::array<Shape, Board::PieceCount> shapes{{
+    {2, 2, 1, 0, 0},
+    {1, 1, 2, 0, 2},
+    {1, 1, 2, 1, 2},
+    {2, 1, 3, 2, 1},
+    {2, 1, 3, 2, 0},
+    {2, 1, 3, 2, 3},
+    {2, 1, 3, 2, 4},
+    {1, 2, 4, 0, 3},
+    {1, 2, 4, 1, 3},
+}};
+
+constexpr std::array<std::string_view, 4> directionNames{"left", "right", "up", "down"};
+
+bool validPiece(int piece) {
+    return piece >= 0 && piece < Board::PieceCount;
+}
+
+} // namespace
+
+std::string_view directionName(Direction direction) {
+    return directionNames[static_cast<int>(direction)];
+}
+
+std::optional<Direction> directionFromName(std::string_view name) {
+    for (std::size_t i = 0; i < directionNames.size(); ++i) {
+        if (directionNames[i] == name) return static_cast<Direction>(i);
+    }
+    return std::nullopt;
+}
+
+Board Board::home() {
+    Board board;
+    for (int piece = 0; piece < PieceCount; ++piece)
+        board.anchors_[piece] =
+            static_cast<std::uint8_t>(shapes[piece].homeRow * Columns + shapes[piece].homeColumn);
+    return board;
+}
+
+int Board::width(int piece) {
+    return validPiece(piece) ? shapes[piece].width : 0;
+}
+
+int Board::height(int piece) {
+    return validPiece(piece) ? shapes[piece].height : 0;
+}
+
+int Board::shapeClass(int piece) {
+    return validPiece(piece) ? shapes[piece].shapeClass : 0;
+}
+
+int Board::column(int piece) const {
+    return validPiece(piece) ? anchors_[piece] % Columns : -1;
+}
+
+int Board::row(int piece) const {
+    return validPiece(piece) ? anchors_[piece] / Columns : -1;
+}
+
+int Board::pieceAt(int column, int row) const {
+    if (column < 0 || column >= Columns || row < 0 || row >= Rows) return -1;
+    return grid()[row * Columns + column];
+}
+
+Board::Grid Board::grid() const {
+    Grid cells;
+    cells.fill(-1);
+    for (int piece = 0; piece < PieceCount; ++piece) {
+        for (int dy = 0; dy < shapes[piece].height; ++dy) {
+            for (int dx = 0; dx < shapes[piece].width; ++dx)
+                cells[anchors_[piece] + dy * Columns + dx] = static_cast<std::int8_t>(piece);
+        }
+    }
+    return cells;
+}
+
+int Board::slideDistance(int piece, Direction direction) const {
+    if (!validPiece(piece)) return 0;
+    return slideDistance(grid(), piece, direction);
+}
+
+int Board::slideDistance(const Grid& cells, int piece, Direction direction) const {
+    const int stepX = direction == Direction::Left ? -1 : direction == Direction::Right ? 1 : 0;
+    const int stepY = direction == Direction::Up ? -1 : direction == Direction::Down ? 1 : 0;
+    const Shape& shape = shapes[piece];
+    const int left = column(piece);
+    const int top = row(piece);
+
+    int distance = 0;
+    for (;;) {
+        const int nextLeft = left + (distance + 1) * stepX;
+        const int nextTop = top + (distance + 1) * stepY;
+        if (nextLeft < 0 || nextTop < 0 || nextLeft + shape.width > Columns ||
+            nextTop + shape.height > Rows)
+            return distance;
+        for (int dy = 0; dy < shape.height; ++dy) {
+            for (int dx = 0; dx < shape.width; ++dx) {
+                const int occupant = cells[(nextTop + dy) * Columns + nextLeft + dx];
+                if (occupant != -1 && occupant != piece) return distance;
+            }
+        }
+        ++distance;
+    }
+}
+
+int Board::move(int piece, Direction direction) {
+    const int distance = slideDistance(piece, direction);
+    if (distance == 0) return 0;
+    const int stepX = direction == Direction::Left ? -1 : direction == Direction::Right ? 1 : 0;
+    const int stepY = direction == Direction::Up ? -1 : direction == Direction::Down ? 1 : 0;
+    anchors_[piece] =
+        static_cast<std::uint8_t>(anchors_[piece] + distance * (stepY * Columns + stepX));
+    return distance;
+}
+
+bool Board::isSolved() const {
+    return column(0) == GoalColumn && row(0) == GoalRow;
+}
+
+std::uint64_t Board::key() const {
+    // Three bits per cell holding the shape class; a run of same-class cells tiles only one
+    // way on this board, so equal keys mean equal layouts up to swapping alike pieces.
+    std::uint64_t value = 0;
+    const Grid cells = grid();
+    for (int cell = Columns * Rows - 1; cell >= 0; --cell) {
+        const int piece = cells[cell];
+        value = (value << 3) | static_cast<std::uint64_t>(piece < 0 ? 0 : shapes[piece].shapeClass);
+    }
+    return value;
+}
