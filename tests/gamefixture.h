@@ -26,6 +26,13 @@ class GameFixture {
     void doubleClick(float x, float y);
     void click(const WindowedControl& control);
 
+    // The same at a point on the screen, in logical pixels, wherever the window stands then.
+    void pressOnScreen(QPointF global, Qt::MouseButton button = Qt::LeftButton);
+    void releaseOnScreen(QPointF global, Qt::MouseButton button = Qt::LeftButton);
+    void moveOnScreen(QPointF global);
+    // A client point in twips on the screen.
+    QPointF toScreen(float x, float y) const;
+
     // Presses the left button at the centre of a piece, moves the pointer by (dx, dy) twips
     // and releases it there.
     void drag(int index, float dx, float dy);
@@ -36,6 +43,7 @@ class GameFixture {
 
   private:
     void send(QPointF local, Qt::MouseButton button, int type);
+    void sendOnScreen(QPointF global, Qt::MouseButton button, int type);
     QPointF toWindow(float x, float y) const;
 
     QWindow* window_;
