@@ -67,32 +67,27 @@ void GameFixture::click(const WindowedControl& control) {
     send(local, Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
-QPointF GameFixture::toScreen(float x, float y) const
-{
+QPointF GameFixture::toScreen(float x, float y) const {
     return window_->mapToGlobal(toWindow(x, y));
 }
 
-void GameFixture::sendOnScreen(QPointF global, Qt::MouseButton button, int type)
-{
+void GameFixture::sendOnScreen(QPointF global, Qt::MouseButton button, int type) {
     send(window_->mapFromGlobal(global), button, type);
 }
 
-void GameFixture::pressOnScreen(QPointF global, Qt::MouseButton button)
-{
+void GameFixture::pressOnScreen(QPointF global, Qt::MouseButton button) {
     eventTime += 1000;
     held_ |= button;
     sendOnScreen(global, button, QEvent::MouseButtonPress);
 }
 
-void GameFixture::releaseOnScreen(QPointF global, Qt::MouseButton button)
-{
+void GameFixture::releaseOnScreen(QPointF global, Qt::MouseButton button) {
     eventTime += 10;
     held_ &= ~button;
     sendOnScreen(global, button, QEvent::MouseButtonRelease);
 }
 
-void GameFixture::moveOnScreen(QPointF global)
-{
+void GameFixture::moveOnScreen(QPointF global) {
     eventTime += 10;
     sendOnScreen(global, Qt::NoButton, QEvent::MouseMove);
 }

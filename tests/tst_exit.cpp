@@ -8,12 +8,11 @@
 class TestExit : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void exitEndsTheEventLoop();
 };
 
-void TestExit::exitEndsTheEventLoop()
-{
+void TestExit::exitEndsTheEventLoop() {
     GameFixture game;
     Form1& f = game.form;
     game.click(f.Command1);

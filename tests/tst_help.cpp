@@ -8,8 +8,7 @@ namespace {
 
 const std::string twelveSpaces(12, ' ');
 
-QPointF placeOf(const Form1& f, int index)
-{
+QPointF placeOf(const Form1& f, int index) {
     return {f.Label1[index].Left(), f.Label1[index].Top()};
 }
 
@@ -21,7 +20,7 @@ const QPointF margin(60, 60);
 class TestHelp : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void helpText();
     void textIsReadOnly();
     void questionMarkOpensAndPlayCloses();
@@ -34,24 +33,25 @@ private slots:
     void pieceOutsideThePanelStillSlides();
 };
 
-void TestHelp::helpText()
-{
+void TestHelp::helpText() {
     GameFixture game;
-    const QString expected = QStringList{
-        u""_qs,
-        u"Quervalsk"_qs,
-        u""_qs,
-        u" Ziel des Spieles ist es,"_qs,
-        u"das gro\u00DFe Quadrat aus der linken"_qs,
-        u"oberen Ecke in die linke untere"_qs,
-        u"Ecke zu verschieben."_qs,
-        u""_qs,
-        u"Es geht! Wirklich ! Nicht verzweifeln!"_qs,
-        u""_qs,
-        u" 63 Z\u00FCge "_qs,
-        u""_qs,
-        u"Hilfe durch Dbl_click ins Graue."_qs,
-    }.join(u"\r\n"_qs);
+    const QString expected =
+        QStringList{
+            u""_qs,
+            u"Quervalsk"_qs,
+            u""_qs,
+            u" Ziel des Spieles ist es,"_qs,
+            u"das gro\u00DFe Quadrat aus der linken"_qs,
+            u"oberen Ecke in die linke untere"_qs,
+            u"Ecke zu verschieben."_qs,
+            u""_qs,
+            u"Es geht! Wirklich ! Nicht verzweifeln!"_qs,
+            u""_qs,
+            u" 63 Z\u00FCge "_qs,
+            u""_qs,
+            u"Hilfe durch Dbl_click ins Graue."_qs,
+        }
+            .join(u"\r\n"_qs);
     const QString actual = QString::fromStdString(game.form.Text1.Text());
     QCOMPARE(actual.size(), expected.size());
     QCOMPARE(actual, expected);
@@ -61,8 +61,7 @@ void TestHelp::helpText()
     QCOMPARE(edit->document()->blockCount(), 13);
 }
 
-void TestHelp::textIsReadOnly()
-{
+void TestHelp::textIsReadOnly() {
     GameFixture game;
     game.form.Frame1.SetVisible(true);
     QWidget* edit = game.form.Text1.widget();
@@ -76,8 +75,7 @@ void TestHelp::textIsReadOnly()
     QCOMPARE(static_cast<QTextEdit*>(edit)->toPlainText(), shownBefore);
 }
 
-void TestHelp::questionMarkOpensAndPlayCloses()
-{
+void TestHelp::questionMarkOpensAndPlayCloses() {
     GameFixture game;
     Form1& f = game.form;
     game.click(f.Command1);
@@ -94,8 +92,7 @@ void TestHelp::questionMarkOpensAndPlayCloses()
     QVERIFY(!f.Command1.Visible());
 }
 
-void TestHelp::doubleClick_data()
-{
+void TestHelp::doubleClick_data() {
     QTest::addColumn<QPointF>("where");
     QTest::addColumn<bool>("opens");
     QTest::newRow("grey margin") << margin << true;
@@ -105,8 +102,7 @@ void TestHelp::doubleClick_data()
     QTest::newRow("piece 6") << QPointF(3000, 4900) << false;
 }
 
-void TestHelp::doubleClick()
-{
+void TestHelp::doubleClick() {
     QFETCH(QPointF, where);
     QFETCH(bool, opens);
     GameFixture game;
@@ -117,8 +113,7 @@ void TestHelp::doubleClick()
     QCOMPARE(f.Command1.Visible(), opens);
 }
 
-void TestHelp::questionMarkGoesAtFirstPressOnAPiece()
-{
+void TestHelp::questionMarkGoesAtFirstPressOnAPiece() {
     GameFixture game;
     Form1& f = game.form;
     game.press(1600, 2700, Qt::RightButton);
@@ -128,15 +123,13 @@ void TestHelp::questionMarkGoesAtFirstPressOnAPiece()
     QVERIFY(f.armed);
 }
 
-void TestHelp::resetStartsANewGame_data()
-{
+void TestHelp::resetStartsANewGame_data() {
     QTest::addColumn<bool>("inGoal");
     QTest::newRow("after a few slides") << false;
     QTest::newRow("with the big square in the goal") << true;
 }
 
-void TestHelp::resetStartsANewGame()
-{
+void TestHelp::resetStartsANewGame() {
     QFETCH(bool, inGoal);
     GameFixture game;
     Form1& f = game.form;
@@ -175,8 +168,7 @@ void TestHelp::resetStartsANewGame()
     QCOMPARE(f.moveCount, std::int16_t(1));
 }
 
-void TestHelp::panelCoversThePiecesBeneathIt()
-{
+void TestHelp::panelCoversThePiecesBeneathIt() {
     GameFixture game;
     Form1& f = game.form;
     game.doubleClick(margin.x(), margin.y());
@@ -192,8 +184,7 @@ void TestHelp::panelCoversThePiecesBeneathIt()
     QCOMPARE(f.moveCount, std::int16_t(0));
 }
 
-void TestHelp::pieceOutsideThePanelStillSlides()
-{
+void TestHelp::pieceOutsideThePanelStillSlides() {
     // Piece 2 at the right edge sticks out beside the panel; its slide left follows the board
     // beneath the panel.
     GameFixture game;

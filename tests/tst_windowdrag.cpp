@@ -6,15 +6,14 @@
 class TestWindowDrag : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void followsTheLeftButton_data();
     void followsTheLeftButton();
     void pieceDragNeverMovesTheWindow();
     void rightPressRecordsThePressPoint();
 };
 
-void TestWindowDrag::followsTheLeftButton_data()
-{
+void TestWindowDrag::followsTheLeftButton_data() {
     QTest::addColumn<int>("buttons");
     QTest::addColumn<bool>("follows");
     QTest::newRow("left") << int(Qt::LeftButton) << true;
@@ -24,8 +23,7 @@ void TestWindowDrag::followsTheLeftButton_data()
     QTest::newRow("left and right") << int(Qt::LeftButton | Qt::RightButton) << false;
 }
 
-void TestWindowDrag::followsTheLeftButton()
-{
+void TestWindowDrag::followsTheLeftButton() {
     QFETCH(int, buttons);
     QFETCH(bool, follows);
     GameFixture game;
@@ -33,8 +31,7 @@ void TestWindowDrag::followsTheLeftButton()
     const float left = f.Left(), top = f.Top();
     const QPointF start = game.toScreen(3000, 2700); // a free cell
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        if (buttons & b)
-            game.pressOnScreen(start, b);
+        if (buttons & b) game.pressOnScreen(start, b);
     // The pointer travels in uneven steps, the window following each one.
     QPointF pointer = start;
     for (QPointF step : {QPointF(1, 0), QPointF(7, 3), QPointF(25, -40), QPointF(-3, 90),
@@ -54,8 +51,7 @@ void TestWindowDrag::followsTheLeftButton()
     }
 }
 
-void TestWindowDrag::pieceDragNeverMovesTheWindow()
-{
+void TestWindowDrag::pieceDragNeverMovesTheWindow() {
     GameFixture game;
     Form1& f = game.form;
     const float left = f.Left(), top = f.Top();
@@ -65,8 +61,7 @@ void TestWindowDrag::pieceDragNeverMovesTheWindow()
     QCOMPARE(f.Top(), top);
 }
 
-void TestWindowDrag::rightPressRecordsThePressPoint()
-{
+void TestWindowDrag::rightPressRecordsThePressPoint() {
     GameFixture game;
     Form1& f = game.form;
     game.press(3000, 2700, Qt::RightButton);

@@ -4,8 +4,7 @@
 
 #include <QPainter>
 
-FormWindow::FormWindow(QSize clientSize)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
+FormWindow::FormWindow(QSize clientSize) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setFixedSize(clientSize + QSize(2 * border, 2 * border));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

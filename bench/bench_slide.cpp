@@ -1,0 +1,60 @@
+// How long the game takes to handle a slide, end to end through the real window, and a probe.
+#include "application.h"
+#include "gamefixture.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Press, the move event that slides piece 2 two cells, release, and the repaint; then the same
+// back, so that every iteration starts from the home layout.
+void BM_SlideEndToEnd(benchmark::State& state) {
+    GameFixture game;
+    QWidget* window = game.form.window();
+    for (auto _ : state) {
+        game.drag(2, 600, 0);
+        window->repaint();
+        game.drag(2, -600, 0);
+        window->repaint();
+    }
+    if (game.form.Label1[2].Left() != 1200) state.SkipWithError("piece 2 did not come home");
+    state.SetItemsProcessed(2 * state.iterations());
+    state.counters["per_slide_us"] = benchmark::Counter(
+        2 * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SlideEndToEnd)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// A probe of a surface that has not changed since the last one.
+void BM_PointUnchanged(benchmark::State& state) {
+    GameFixture game;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game.form.Point(3000, 2700));
+}
+BENCHMARK(BM_PointUnchanged);
+
+// A probe right after a piece moved, which repaints the surface it reads.
+void BM_PointAfterMove(benchmark::State& state) {
+    GameFixture game;
+    Label& piece = game.form.Label1[2];
+    float left = 1200;
+    for (auto _ : state) {
+        left = left == 1200 ? 2280 : 1200;
+        piece.Move(left, 2280);
+        benchmark::DoNotOptimize(game.form.Point(3000, 2700));
+    }
+}
+BENCHMARK(BM_PointAfterMove)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ApplyClassicLook();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
