@@ -1,6 +1,6 @@
 # Set-up, build, run and test in one step each; every target installs what is missing first.
 PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
-            fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils
+            libxcb1-dev pkg-config fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils
 BUILD := build
 JOBS := $(shell nproc)
 
@@ -34,4 +34,4 @@ test: build
 
 bench: build
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
-	./$(BUILD)/bench/bench_slide
+	bench/run.sh $(BUILD)

@@ -1,6 +1,7 @@
 // How long the game takes to handle a slide, end to end through the real window, and a probe.
 #include "application.h"
 #include "gamefixture.h"
+#include "storedsolution.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -21,10 +22,32 @@ void BM_SlideEndToEnd(benchmark::State& state) {
     }
     if (game.form.Label1[2].Left() != 1200) state.SkipWithError("piece 2 did not come home");
     state.SetItemsProcessed(2 * state.iterations());
-    state.counters["per_slide_us"] = benchmark::Counter(
+    state.counters["per_slide"] = benchmark::Counter(
         2 * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SlideEndToEnd)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// The whole shortest solution, one drag per move; a new game between rounds is not timed.
+void BM_Replay63(benchmark::State& state) {
+    const std::vector<Move> moves = loadSolution(SOLUTION_FIXTURE_PATH);
+    GameFixture game;
+    QWidget* window = game.form.window();
+    for (auto _ : state) {
+        for (const Move& move : moves) {
+            playMove(game, move);
+            window->repaint();
+        }
+        state.PauseTiming();
+        if (game.form.Label1[0].BackColor() != 150)
+            state.SkipWithError("the replay did not reach the goal");
+        game.form.Command2_Click();
+        state.ResumeTiming();
+    }
+    state.counters["per_slide"] =
+        benchmark::Counter(static_cast<double>(moves.size() * state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Replay63)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 // A probe of a surface that has not changed since the last one.
 void BM_PointUnchanged(benchmark::State& state) {

@@ -101,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(FromHome, HomeMoveTest,
                                          SingleMoveCase{0, Direction::Right, 0, 0, 0},
                                          SingleMoveCase{0, Direction::Up, 0, 0, 0},
                                          SingleMoveCase{0, Direction::Down, 0, 0, 0},
-                                         SingleMoveCase{8, Direction::Up, 0, 1, 3}));
+                                         SingleMoveCase{8, Direction::Up, 0, 1, 3}),
+                         [](const testing::TestParamInfo<SingleMoveCase>& info) {
+                             return "piece" + std::to_string(info.param.piece) + "_" +
+                                    std::string(directionName(info.param.direction));
+                         });
 
 TEST(SolveToolTest, RejectsBadArgumentWithUsage) {
     const CommandResult result = runCommand(solveCommand("--bogus 2>&1 >/dev/null"));
