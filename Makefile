@@ -1,6 +1,7 @@
 # Set-up, build, run and test in one step each; every target installs what is missing first.
 PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
-            libxcb1-dev pkg-config fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils
+            libxcb1-dev pkg-config fonts-dejavu-core librsvg2-bin \
+            desktop-file-utils appstream dpkg-dev xvfb xauth xdotool imagemagick x11-utils
 BUILD := build
 JOBS := $(shell nproc)
 

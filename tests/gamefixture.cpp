@@ -19,6 +19,11 @@ GameFixture::GameFixture() {
     window_ = w->windowHandle();
 }
 
+GameFixture::~GameFixture() {
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (held_ & b) release(0, 0, b);
+}
+
 QPointF GameFixture::toWindow(float x, float y) const {
     return form.host()->mapTo(form.window(), QPointF(x / 15.0, y / 15.0));
 }

@@ -14,6 +14,8 @@ class WindowedControl;
 class GameFixture {
   public:
     GameFixture();
+    // Lets go of any button still held, so that the next window starts with none.
+    ~GameFixture();
 
     Form1 form;
     Play play{form};

@@ -1,0 +1,25 @@
+# CPack settings for the Debian package of the game; included last from the top-level CMakeLists.txt.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quervalsk)
+set(CPACK_PACKAGE_VENDOR "Quervalsk developers")
+set(CPACK_PACKAGE_CONTACT "Quervalsk developers <quervalsk@users.noreply.github.com>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sliding-block puzzle: bring the big square to the lower-left corner")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "A sliding-block puzzle for the desktop, played with the mouse. A board of four"
+    "columns by five rows holds nine pieces and two free cells; slide the big square"
+    "from the upper-left corner to the lower-left corner in as few moves as you can."
+    "Includes quervalsk-solve, a command-line solver that prints a shortest solution.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://quervalsk.github.io/")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The default build type keeps debug info; the package ships stripped binaries as Debian does.
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# dpkg-shlibdeps derives Depends from the libraries the binaries link, Qt included.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)

@@ -1,0 +1,400 @@
+// A seeded storm of random mouse events through the window; after every event the board must
+// still be a legal position, the counter must match the slides seen, and the panel and "?" must
+// be in the state that the clicks imply.
+#include "application.h"
+#include "gamefixture.h"
+
+#include <QScreen>
+#include <QTest>
+#include <random>
+
+namespace {
+
+// Everything here is in whole pixels, so that hit-testing needs no rounding: 15 twips each.
+constexpr int twipsPerPixel = 15;
+
+struct Rect {
+    int left, top, width, height; // twips
+    bool contains(int x, int y) const {
+        return x >= left && x < left + width && y >= top && y < top + height;
+    }
+};
+
+enum class Receiver { None, Surface, Frame1, Text1, Command1, Command2, Command3, Command4 };
+
+const Rect frameRect{360, 360, 3735, 4815};
+const Rect command1Rect{3720, 2520, 615, 615};
+// Inside the frame, in form coordinates.
+const Rect command2Rect{360 + 240, 360 + 3600, 1095, 735};
+const Rect command3Rect{360 + 1560, 360 + 3600, 1215, 735};
+const Rect command4Rect{360 + 3000, 360 + 4080, 615, 615};
+const Rect text1Rect{360 + 240, 360 + 240, 3255, 3015};
+const Rect clientRect{0, 0, 4440, 5565};
+
+bool isButton(Receiver r) {
+    return r == Receiver::Command1 || r == Receiver::Command2 || r == Receiver::Command3 ||
+           r == Receiver::Command4;
+}
+
+// What the player expects, kept by watching the events go in, not by asking the game.
+struct Expected {
+    bool panel = false;
+    bool questionMark = true;
+    int slides = 0;
+    // Qt's implicit grab: the widget pressed first gets every event until all buttons are up.
+    Receiver grabber = Receiver::None;
+    int pieceGrabbed = -1; // the surface's own pick: a piece, or -1 for the background
+    // A push button pressed with the left button, and whether the pointer is still on it.
+    bool buttonPressed = false;
+    bool buttonDown = false;
+};
+
+class Storm {
+  public:
+    explicit Storm(unsigned seed) : random_(seed) {}
+
+    void run(int events);
+
+  private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    bool chance(int percent) { return pick(100) < percent; }
+    QPoint randomPoint();
+    QPoint pointOnPiece(int index);
+    Receiver widgetAt(QPoint p) const;
+    QPoint clearOfButtonEdges(QPoint p) const;
+    int pieceAt(QPoint p) const;
+    Rect rectOf(Receiver r) const;
+
+    void press(QPoint p, Qt::MouseButton button);
+    void release(QPoint p, Qt::MouseButton button);
+    void move(QPoint p);
+    void doubleClick(QPoint p);
+    void clicked(Receiver button);
+    void step();
+    void keepWindowOnScreen();
+    void afterEvent();
+    void check(int index, const std::array<QPointF, 9>& before, bool wasReset);
+    std::array<QPointF, 9> places() const;
+
+    std::mt19937 random_;
+    GameFixture game_;
+    Expected expected_;
+    bool resetThisStep_ = false;
+    int events_ = 0;
+    std::array<QPointF, 9> before_;
+    QString lastAction_;
+};
+
+QPoint Storm::randomPoint() {
+    // Mostly on the board, sometimes on the frame around it or far outside the window.
+    if (chance(10)) return {(pick(1000) - 300) * twipsPerPixel, (pick(1000) - 300) * twipsPerPixel};
+    return {pick(300) * twipsPerPixel, pick(375) * twipsPerPixel};
+}
+
+QPoint Storm::pointOnPiece(int index) {
+    const Label& piece = game_.form.Label1[index];
+    const int x = static_cast<int>(piece.Left()) / twipsPerPixel + 1 +
+                  pick(static_cast<int>(piece.Width()) / twipsPerPixel - 2);
+    const int y = static_cast<int>(piece.Top()) / twipsPerPixel + 1 +
+                  pick(static_cast<int>(piece.Height()) / twipsPerPixel - 2);
+    return {x * twipsPerPixel, y * twipsPerPixel};
+}
+
+Receiver Storm::widgetAt(QPoint p) const {
+    if (expected_.panel && frameRect.contains(p.x(), p.y())) {
+        for (Receiver r :
+             {Receiver::Command4, Receiver::Command3, Receiver::Command2, Receiver::Text1})
+            if (rectOf(r).contains(p.x(), p.y())) return r;
+        return Receiver::Frame1;
+    }
+    if (expected_.questionMark && command1Rect.contains(p.x(), p.y())) return Receiver::Command1;
+    if (clientRect.contains(p.x(), p.y())) return Receiver::Surface;
+    return Receiver::None;
+}
+
+Rect Storm::rectOf(Receiver r) const {
+    switch (r) {
+    case Receiver::Command1:
+        return command1Rect;
+    case Receiver::Command2:
+        return command2Rect;
+    case Receiver::Command3:
+        return command3Rect;
+    case Receiver::Command4:
+        return command4Rect;
+    case Receiver::Text1:
+        return text1Rect;
+    case Receiver::Frame1:
+        return frameRect;
+    default:
+        return clientRect;
+    }
+}
+
+QPoint Storm::clearOfButtonEdges(QPoint p) const {
+    // A push button's face answers only inside its bevel, a few pixels in from its edge; a
+    // point on that edge goes to the button's middle instead, where the answer is certain.
+    const Receiver r = widgetAt(p);
+    if (!isButton(r)) return p;
+    const Rect b = rectOf(r);
+    const Rect inner{b.left + 180, b.top + 180, b.width - 360, b.height - 360};
+    if (inner.contains(p.x(), p.y())) return p;
+    return {b.left + b.width / 2 / twipsPerPixel * twipsPerPixel,
+            b.top + b.height / 2 / twipsPerPixel * twipsPerPixel};
+}
+
+int Storm::pieceAt(QPoint p) const {
+    for (int i = 0; i < 9; ++i) {
+        const Label& l = game_.form.Label1[i];
+        if (Rect{int(l.Left()), int(l.Top()), int(l.Width()), int(l.Height())}.contains(p.x(),
+                                                                                        p.y()))
+            return i;
+    }
+    return -1;
+}
+
+void Storm::clicked(Receiver button) {
+    switch (button) {
+    case Receiver::Command1:
+        expected_.panel = true;
+        expected_.questionMark = false;
+        break;
+    case Receiver::Command2:
+        expected_.panel = false;
+        expected_.slides = 0;
+        resetThisStep_ = true;
+        break;
+    case Receiver::Command3:
+        expected_.panel = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void Storm::press(QPoint p, Qt::MouseButton button) {
+    p = clearOfButtonEdges(p);
+    // "exit" would end the storm: a press meant for it lands on the grey margin instead.
+    if (widgetAt(p) == Receiver::Command4) p = {60, 60};
+    if (game_.held() & button) return;
+    const bool initial = game_.held() == Qt::NoButton;
+    if (initial) {
+        expected_.grabber = widgetAt(p);
+        expected_.pieceGrabbed = pieceAt(p);
+    }
+    if (expected_.grabber == Receiver::Surface && expected_.pieceGrabbed >= 0)
+        expected_.questionMark = false;
+    if (isButton(expected_.grabber) && button == Qt::LeftButton &&
+        rectOf(expected_.grabber).contains(p.x(), p.y())) {
+        expected_.buttonPressed = true;
+        expected_.buttonDown = true;
+    }
+    game_.press(p.x(), p.y(), button);
+    afterEvent();
+}
+
+void Storm::release(QPoint p, Qt::MouseButton button) {
+    p = clearOfButtonEdges(p);
+    if (!(game_.held() & button)) return;
+    if (isButton(expected_.grabber) && button == Qt::LeftButton) {
+        if (expected_.buttonPressed && expected_.buttonDown &&
+            rectOf(expected_.grabber).contains(p.x(), p.y()))
+            clicked(expected_.grabber);
+        expected_.buttonPressed = false;
+        expected_.buttonDown = false;
+    }
+    game_.release(p.x(), p.y(), button);
+    if (game_.held() == Qt::NoButton) expected_.grabber = Receiver::None;
+    afterEvent();
+}
+
+void Storm::move(QPoint p) {
+    p = clearOfButtonEdges(p);
+    if (isButton(expected_.grabber) && (game_.held() & Qt::LeftButton) && expected_.buttonPressed)
+        expected_.buttonDown = rectOf(expected_.grabber).contains(p.x(), p.y());
+    game_.moveTo(p.x(), p.y());
+    afterEvent();
+}
+
+void Storm::doubleClick(QPoint p) {
+    // Only where no push button is: a double-click there is two clicks and a hidden "?".
+    const Receiver r = widgetAt(p);
+    if (isButton(r)) return;
+    if (r == Receiver::Surface) {
+        if (pieceAt(p) >= 0)
+            expected_.questionMark = false;
+        else
+            expected_.panel = true;
+    }
+    game_.doubleClick(p.x(), p.y());
+    afterEvent();
+    expected_.grabber = Receiver::None;
+}
+
+void Storm::step() {
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    const int kind = pick(100);
+    if (game_.held() != Qt::NoButton) {
+        // Buttons are down: mostly let go of one, or drag with them, or press one more.
+        if (kind < 45) {
+            Qt::MouseButton b = buttons[pick(3)];
+            while (!(game_.held() & b))
+                b = buttons[pick(3)];
+            const QPoint p = randomPoint();
+            lastAction_ = QStringLiteral("release %1 at %2,%3").arg(int(b)).arg(p.x()).arg(p.y());
+            release(p, b);
+        } else if (kind < 85) {
+            const QPoint p = randomPoint();
+            lastAction_ = QStringLiteral("drag to %1,%2").arg(p.x()).arg(p.y());
+            move(p);
+        } else {
+            const Qt::MouseButton b = buttons[pick(3)];
+            QPoint p = randomPoint();
+            lastAction_ = QStringLiteral("press %1 too at %2,%3").arg(int(b)).arg(p.x()).arg(p.y());
+            press(p, b);
+        }
+        return;
+    }
+    if (kind < 40) {
+        // A slide as a player makes it: press on a piece, drag past the threshold, let go.
+        const int index = pick(9);
+        const QPoint from = pointOnPiece(index);
+        const int distance = (chance(20) ? 26 + pick(2) : 27 + pick(60)) * twipsPerPixel;
+        const QPoint way[] = {{distance, 0}, {-distance, 0}, {0, distance}, {0, -distance}};
+        const QPoint to = from + way[pick(4)];
+        lastAction_ = QStringLiteral("drag piece %1 from %2,%3 to %4,%5")
+                          .arg(index)
+                          .arg(from.x())
+                          .arg(from.y())
+                          .arg(to.x())
+                          .arg(to.y());
+        press(from, Qt::LeftButton);
+        move(to);
+        release(to, Qt::LeftButton);
+    } else if (kind < 55) {
+        const QPoint p = randomPoint();
+        lastAction_ = QStringLiteral("hover at %1,%2").arg(p.x()).arg(p.y());
+        move(p);
+    } else if (kind < 80) {
+        const Qt::MouseButton b = buttons[pick(3)];
+        const QPoint p = chance(50) ? pointOnPiece(pick(9)) : randomPoint();
+        lastAction_ = QStringLiteral("press %1 at %2,%3").arg(int(b)).arg(p.x()).arg(p.y());
+        press(p, b);
+    } else if (kind < 86) {
+        const QPoint p = chance(50) ? pointOnPiece(pick(9)) : randomPoint();
+        lastAction_ = QStringLiteral("double-click at %1,%2").arg(p.x()).arg(p.y());
+        doubleClick(p);
+    } else {
+        // A click on "?", "play" or "reset" when it can be seen; "play" most, to get back to
+        // the board.
+        const Receiver choices[] = {Receiver::Command1, Receiver::Command2, Receiver::Command3,
+                                    Receiver::Command3, Receiver::Command3};
+        const Receiver r = choices[pick(5)];
+        const QPoint p{rectOf(r).left + 150, rectOf(r).top + 150};
+        if (widgetAt(p) != r) return;
+        lastAction_ = QStringLiteral("click button %1").arg(int(r));
+        press(p, Qt::LeftButton);
+        release(p, Qt::LeftButton);
+    }
+}
+
+void Storm::keepWindowOnScreen() {
+    // Dragging the background takes the window anywhere; a player can only click what is
+    // still on the screen, so once it is off, it comes back to where it started.
+    QWidget* window = game_.form.window();
+    if (game_.held() == Qt::NoButton &&
+        !window->screen()->geometry().contains(window->frameGeometry()))
+        game_.form.Move(3960, 3345);
+}
+
+std::array<QPointF, 9> Storm::places() const {
+    std::array<QPointF, 9> result;
+    for (int i = 0; i < 9; ++i)
+        result[i] = QPointF(game_.form.Label1[i].Left(), game_.form.Label1[i].Top());
+    return result;
+}
+
+void Storm::check(int index, const std::array<QPointF, 9>& before, bool wasReset) {
+    const Form1& f = game_.form;
+    const auto now = places();
+    if (!wasReset && now != before) ++expected_.slides;
+    const QString where = QStringLiteral("event %1 (%2)").arg(index).arg(lastAction_);
+    QVERIFY2(!Ended(), qPrintable(where + ": the program ended"));
+
+    static const QSizeF sizes[9] = {{2055, 2055}, {975, 975},  {975, 975},
+                                    {2055, 975},  {2055, 975}, {2055, 975},
+                                    {2055, 975},  {975, 2055}, {975, 2055}};
+    int covered[4][5] = {};
+    for (int i = 0; i < 9; ++i) {
+        const Label& l = f.Label1[i];
+        QVERIFY2(QSizeF(l.Width(), l.Height()) == sizes[i], qPrintable(where));
+        const int column = (int(l.Left()) - 120) / 1080, row = (int(l.Top()) - 120) / 1080;
+        QVERIFY2(l.Left() == 120 + 1080 * column && l.Top() == 120 + 1080 * row,
+                 qPrintable(where + QStringLiteral(": piece %1 off the grid").arg(i)));
+        const int w = l.Width() > 1000 ? 2 : 1, h = l.Height() > 1000 ? 2 : 1;
+        QVERIFY2(column >= 0 && row >= 0 && column + w <= 4 && row + h <= 5,
+                 qPrintable(where + QStringLiteral(": piece %1 off the board").arg(i)));
+        for (int c = column; c < column + w; ++c)
+            for (int r = row; r < row + h; ++r)
+                ++covered[c][r];
+    }
+    int free = 0;
+    for (auto& column : covered)
+        for (int n : column) {
+            QVERIFY2(n <= 1, qPrintable(where + QStringLiteral(": pieces overlap")));
+            free += n == 0;
+        }
+    QVERIFY2(free == 2, qPrintable(where));
+    QVERIFY2(
+        f.moveCount == std::min(expected_.slides, 32767),
+        qPrintable(where +
+                   QStringLiteral(": count %1, slides %2").arg(f.moveCount).arg(expected_.slides)));
+    const bool inGoal = f.Label1[0].Left() == 120 && f.Label1[0].Top() == 3360;
+    QVERIFY2(f.Label1[0].BackColor() == (inGoal ? 150 : 32896), qPrintable(where));
+    QVERIFY2(f.Frame1.Visible() == expected_.panel,
+             qPrintable(where + QStringLiteral(": panel %1, expected %2")
+                                    .arg(f.Frame1.Visible())
+                                    .arg(expected_.panel)));
+    QVERIFY2(f.Command1.Visible() == expected_.questionMark, qPrintable(where + ": \"?\""));
+}
+
+void Storm::afterEvent() {
+    if (QTest::currentTestFailed()) return;
+    check(events_++, before_, resetThisStep_);
+    before_ = places();
+    resetThisStep_ = false;
+}
+
+void Storm::run(int events) {
+    before_ = places();
+    while (events_ < events && !QTest::currentTestFailed()) {
+        step();
+        keepWindowOnScreen();
+    }
+}
+
+} // namespace
+
+class TestStorm : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void storm_data();
+    void storm();
+};
+
+void TestStorm::storm_data() {
+    QTest::addColumn<unsigned>("seed");
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void TestStorm::storm() {
+    // Rerun one storm alone with: tst_storm "storm:seed N"
+    QFETCH(unsigned, seed);
+    Storm storm(seed);
+    storm.run(5000); // raw mouse events, checked one by one
+}
+
+QTEST_MAIN(TestStorm)
+#include "tst_storm.moc"
