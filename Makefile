@@ -1,11 +1,11 @@
 # Set-up, build, run and test in one step each; every target installs what is missing first.
 PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
             libxcb1-dev pkg-config fonts-dejavu-core librsvg2-bin \
-            desktop-file-utils appstream dpkg-dev xvfb xauth xdotool imagemagick x11-utils
+            desktop-file-utils appstream dpkg-dev valgrind xvfb xauth xdotool imagemagick x11-utils
 BUILD := build
 JOBS := $(shell nproc)
 
-.PHONY: all setup build run test bench
+.PHONY: all setup build run test test-asan bench
 
 all: build
 
@@ -32,6 +32,15 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer; any report
+# fails the run.
+SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+test-asan: setup
+	[ -f $(BUILD)-asan/CMakeCache.txt ] || cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug \
+	    -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
+	cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -E '^install$$'
 
 bench: build
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)

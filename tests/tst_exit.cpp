@@ -1,4 +1,5 @@
-// "exit" ends the program at once: the event loop returns and no handler runs after it.
+// A short session that ends with "exit": the event loop returns and no handler runs after it.
+// Valgrind runs this session too, for memory errors and leaks.
 #include "application.h"
 #include "gamefixture.h"
 
@@ -8,15 +9,27 @@
 class TestExit : public QObject {
     Q_OBJECT
 
-  private slots:
-    void exitEndsTheEventLoop();
+private slots:
+    void sessionEndsWithExit();
 };
 
-void TestExit::exitEndsTheEventLoop() {
+void TestExit::sessionEndsWithExit()
+{
     GameFixture game;
     Form1& f = game.form;
-    game.click(f.Command1);
+    game.drag(2, 600, 0);
+    game.drag(1, 600, 0);
+    game.drag(0, 0, 600);
+    QCOMPARE(f.moveCount, std::int16_t(3));
+    game.doubleClick(60, 60);
     QVERIFY(f.Frame1.Visible());
+    game.click(f.Command3);
+    QVERIFY(!f.Frame1.Visible());
+    game.doubleClick(60, 60);
+    game.click(f.Command2);
+    QCOMPARE(f.moveCount, std::int16_t(0));
+    game.doubleClick(60, 60);
+
     QTimer::singleShot(0, [&] { game.click(f.Command4); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(Ended());
@@ -25,7 +38,7 @@ void TestExit::exitEndsTheEventLoop() {
     // Whatever arrives afterwards finds no handler.
     game.drag(2, 600, 0);
     QCOMPARE(f.Label1[2].Left(), 1200.f);
-    QVERIFY(!f.armed);
+    QCOMPARE(f.moveCount, std::int16_t(0));
 }
 
 QTEST_MAIN(TestExit)
