@@ -5,13 +5,41 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
+
 bool ended = false;
+const char* programName = "program";
+
+// While Qt opens the display, its complaints give way to one line of our own, and a display
+// that can't be opened ends the program with status 1 instead of an abort.
+void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr,
+                     "%s: cannot open a display (DISPLAY is %s%s%s): a graphical session is "
+                     "needed\n",
+                     programName, display ? "\"" : "", display ? display : "not set",
+                     display ? "\"" : "");
+        std::_Exit(1);
+    }
+    if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+} // namespace
+
 Application::Application(int& argc, char** argv) {
+    if (argc > 0 && argv[0]) {
+        const char* slash = std::strrchr(argv[0], '/');
+        programName = slash ? slash + 1 : argv[0];
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     app_ = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
     ApplyClassicLook();
 }
 

@@ -7,6 +7,7 @@
 #include "label.h"
 #include "surface.h"
 #include "twips.h"
+#include "x11window.h"
 
 #include <QImage>
 #include <QPainter>
@@ -64,6 +65,7 @@ std::int32_t Form::Point(float x, float y) const {
 void Form::Show() {
     if (Load) Load();
     window_->show();
+    keepOffTaskbar(window_.get());
 }
 
 void Form::SetIcon(const char* const* xpm) {
