@@ -9,12 +9,11 @@
 class TestExit : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void sessionEndsWithExit();
 };
 
-void TestExit::sessionEndsWithExit()
-{
+void TestExit::sessionEndsWithExit() {
     GameFixture game;
     Form1& f = game.form;
     game.drag(2, 600, 0);

@@ -2,6 +2,7 @@
 #include "gamefixture.h"
 
 #include <QMap>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -105,8 +106,16 @@ void TestLayout::windowHasNoTitleBarAndFixedSize() {
     QVERIFY(game.form.Point(4439, 5564) != -1);
     QCOMPARE(game.form.Point(4440, 0), -1);
     QCOMPARE(game.form.Point(0, 5565), -1);
-    QCOMPARE(game.form.Left(), 3960.0f);
-    QCOMPARE(game.form.Top(), 3345.0f);
+    // The design position, where the screen has room for the window there.
+    const QRect room = w->screen()->availableGeometry();
+    if (room.contains(QRect(264, 223, w->width(), w->height()))) {
+        QCOMPARE(game.form.Left(), 3960.0f);
+        QCOMPARE(game.form.Top(), 3345.0f);
+    } else {
+        QVERIFY(room.contains(w->frameGeometry().topLeft()));
+        QVERIFY(w->frameGeometry().right() <= room.right() || w->x() == room.left());
+        QVERIFY(w->frameGeometry().bottom() <= room.bottom() || w->y() == room.top());
+    }
     QCOMPARE(w->windowIcon().pixmap(QSize(23, 28)).size(), QSize(23, 28));
 }
 

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -64,6 +65,15 @@ std::int32_t Form::Point(float x, float y) const {
 
 void Form::Show() {
     if (Load) Load();
+    // The design position, unless that leaves part of the window off a small or scaled screen.
+    if (const QScreen* screen = window_->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QRect frame = window_->frameGeometry();
+        window_->move(std::clamp(frame.x(), room.left(),
+                                 std::max(room.left(), room.right() - frame.width() + 1)),
+                      std::clamp(frame.y(), room.top(),
+                                 std::max(room.top(), room.bottom() - frame.height() + 1)));
+    }
     window_->show();
     keepOffTaskbar(window_.get());
 }

@@ -1,0 +1,248 @@
+#!/usr/bin/env bash
+# End-to-end checks of the real game on a real X server, driven with xdotool as a person would
+# and read back from the screen: e2e.sh CASE GAME DIR (DIR holds the running Xvfb's display).
+set -euo pipefail
+case_name=$1
+game=$2
+dir=$3
+export DISPLAY=":$(cat "$dir/xvfb.display" 2>/dev/null || echo none)"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+shot="$dir/$case_name.ppm"
+scale=1
+pid=
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+finish() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+}
+trap finish EXIT
+
+# Starts the game and waits for its window; the server now and then refuses a client that
+# comes right after another one left, so a start that dies early is tried again.
+start_game() {
+    for _ in 1 2 3; do
+        sleep 0.5
+        QT_SCALE_FACTOR=$scale "$game" &
+        pid=$!
+        for _ in $(seq 60); do
+            window=$(xdotool search --onlyvisible --class quervalsk 2>/dev/null | head -1 || true)
+            [ -n "$window" ] && break
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        if [ -n "$window" ]; then
+            sleep 0.3 # the first paint
+            read_geometry
+            return
+        fi
+        wait "$pid" 2>/dev/null || true
+    done
+    fail "the game showed no window"
+}
+
+read_geometry() {
+    win_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+    win_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+    win_w=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
+    win_h=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
+}
+
+# A client point in twips as a screen point in pixels: 15 twips to a pixel, inside a frame
+# two pixels wide, all times the scale.
+screen_x() { awk -v t="$1" -v o="$win_x" -v s="$scale" 'BEGIN {printf "%d", o + (2 + t / 15) * s}'; }
+screen_y() { awk -v t="$1" -v o="$win_y" -v s="$scale" 'BEGIN {printf "%d", o + (2 + t / 15) * s}'; }
+
+snap() { import -window root -depth 8 "$shot"; }
+
+# The colour at a client point, as #RRGGBB, from the last screenshot.
+colour_at() {
+    convert "$shot" -crop "1x1+$(screen_x "$1")+$(screen_y "$2")" -depth 8 txt:- |
+        tail -1 | grep -o '#[0-9A-F]\{6\}' | head -1
+}
+
+expect_colour() {
+    local got
+    got=$(colour_at "$1" "$2")
+    [ "$got" = "$3" ] || fail "$4: at $1,$2 twips expected $3, got $got"
+    echo "ok: $4"
+}
+
+# The centre of a cell (column, row) of the board, in twips.
+cell_x() { echo $((120 + 1080 * $1 + 487)); }
+cell_y() { echo $((120 + 1080 * $1 + 487)); }
+
+olive='#808000'
+grey='#F0F0F0'
+dark_red='#960000'
+white='#FFFFFF'
+
+# Presses at one client point and lets go at another, moving there in small steps.
+drag() {
+    local button=${5:-1}
+    xdotool mousemove "$(screen_x "$1")" "$(screen_y "$2")"
+    sleep 0.05
+    xdotool mousedown "$button"
+    for step in 1 2 3 4 5; do
+        sleep 0.03
+        xdotool mousemove \
+            "$(screen_x $(($1 + ($3 - $1) * step / 5)))" "$(screen_y $(($2 + ($4 - $2) * step / 5)))"
+    done
+    sleep 0.05
+    xdotool mouseup "$button"
+    sleep 0.2
+}
+
+click() {
+    xdotool mousemove "$(screen_x "$1")" "$(screen_y "$2")"
+    sleep 0.05
+    xdotool click 1
+    sleep 0.3
+}
+
+double_click() {
+    xdotool mousemove "$(screen_x "$1")" "$(screen_y "$2")"
+    sleep 0.05
+    xdotool click --repeat 2 --delay 60 1
+    sleep 0.3
+}
+
+question_mark=(4027 2827)
+play=(2527 4327)
+reset=(1147 4327)
+exit_button=(3667 4747)
+margin=(60 60)
+
+check_home_layout() {
+    for row in 0 1 2 3 4; do
+        for column in 0 1 2 3; do
+            expected=$olive
+            [ "$row" = 2 ] && [ "$column" -ge 2 ] && expected=$grey
+            # The free cell under "?" is read beside the button.
+            x=$(cell_x "$column")
+            [ "$row" = 2 ] && [ "$column" = 3 ] && x=3450
+            expect_colour "$x" "$(cell_y "$row")" "$expected" "cell $column,$row at home"
+        done
+    done
+}
+
+case $case_name in
+start_layout | start_layout_scale2)
+    [ "$case_name" = start_layout_scale2 ] && scale=2
+    start_game
+    snap
+    check_home_layout
+    [ "$win_w" = $((300 * scale)) ] && [ "$win_h" = $((375 * scale)) ] ||
+        fail "window is ${win_w}x${win_h}"
+    echo "ok: the window is $win_w by $win_h with no title bar around it"
+    # The count is painted in black inside the big square.
+    darkest=$(convert "$shot" -crop "$((130 * scale))x$((130 * scale))+$(screen_x 200)+$(screen_y 200)" \
+        -colorspace gray -format '%[fx:minima]' info:)
+    awk -v d="$darkest" 'BEGIN {exit !(d < 0.2)}' || fail "no counter in the big square"
+    echo "ok: the counter is painted"
+    ;;
+slide)
+    start_game
+    drag 1687 2767 2400 2767 # piece 2, right
+    snap
+    expect_colour "$(cell_x 1)" "$(cell_y 2)" "$grey" "piece 2 has left its cell"
+    expect_colour "$(cell_x 3)" 2350 "$olive" "piece 2 stands at the right edge"
+    drag 1147 1147 1147 1900 # piece 0, down, blocked by piece 1
+    snap
+    expect_colour "$(cell_x 0)" "$(cell_y 0)" "$olive" "the big square stays"
+    expect_colour "$(cell_x 0)" "$(cell_y 2)" "$olive" "piece 1 stays"
+    ;;
+help_play)
+    start_game
+    click "${question_mark[@]}"
+    snap
+    expect_colour 2000 1000 "$white" "\"?\" opens the rules"
+    click "${play[@]}"
+    snap
+    expect_colour 2000 1000 "$olive" "\"play\" closes them"
+    expect_colour 3450 "$(cell_y 2)" "$grey" "\"?\" is gone"
+    ;;
+double_click)
+    start_game
+    double_click "$(cell_x 0)" "$(cell_y 0)"
+    snap
+    expect_colour 2000 1000 "$olive" "a double-click on a piece opens nothing"
+    double_click "${margin[@]}"
+    snap
+    expect_colour 2000 1000 "$white" "a double-click on the grey background opens the rules"
+    ;;
+reset)
+    start_game
+    drag 1687 2767 2400 2767
+    drag 607 2767 1300 2767 # piece 1, right, one cell
+    snap
+    expect_colour "$(cell_x 0)" "$(cell_y 2)" "$grey" "two slides made"
+    double_click "${margin[@]}"
+    click "${reset[@]}"
+    snap
+    check_home_layout
+    ;;
+window_drag)
+    start_game
+    x0=$win_x y0=$win_y
+    drag 60 60 3060 1560 3 # the right button moves nothing
+    read_geometry
+    [ "$win_x,$win_y" = "$x0,$y0" ] || fail "a right-button drag moved the window"
+    echo "ok: a right-button drag leaves the window"
+    drag 60 60 1560 810 # 100 by 50 pixels
+    read_geometry
+    [ "$win_x,$win_y" = "$((x0 + 100)),$((y0 + 50))" ] ||
+        fail "window at $win_x,$win_y after a drag from $x0,$y0 by 100,50"
+    echo "ok: the window follows the pointer by 100,50"
+    ;;
+exit)
+    start_game
+    double_click "${margin[@]}"
+    click "${exit_button[@]}"
+    for _ in $(seq 40); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the game is still running after \"exit\""
+    status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" = 0 ] || fail "exit status $status"
+    echo "ok: \"exit\" ends the game with status 0"
+    ;;
+window_properties)
+    start_game
+    props=$(xprop -id "$window")
+    grep -q '_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_SKIP_TASKBAR' <<<"$props" ||
+        fail "not kept off the taskbar"
+    echo "ok: off the taskbar"
+    # Motif hints: flags 2 (decorations given), decorations 0 (none at all).
+    grep -q '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x2, 0x[0-9a-f]*, 0x0' <<<"$props" ||
+        fail "the window manager may decorate the window"
+    echo "ok: no decorations"
+    grep -q 'program specified minimum size: 300 by 375' <<<"$props" &&
+        grep -q 'program specified maximum size: 300 by 375' <<<"$props" || fail "resizable"
+    echo "ok: not resizable"
+    grep -q 'Icon (23 x 28)' <<<"$props" || fail "no 23 x 28 icon"
+    echo "ok: the 23 x 28 icon"
+    [ "$win_x,$win_y" = "264,223" ] || fail "first shown at $win_x,$win_y"
+    echo "ok: first shown at the design position"
+    ;;
+no_display)
+    status=0
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" 2>&1 >/dev/null) || status=$?
+    [ "$status" = 1 ] || fail "exit status $status without a display"
+    [ "$(wc -l <<<"$err")" = 1 ] || fail "more than one line: $err"
+    grep -q 'graphical session' <<<"$err" || fail "unclear message: $err"
+    echo "ok: $err"
+    ;;
+*)
+    fail "no such case: $case_name"
+    ;;
+esac
