@@ -102,6 +102,10 @@ QPointF GameFixture::centreOf(int index) const {
     return {piece.Left() + piece.Width() / 2, piece.Top() + piece.Height() / 2};
 }
 
+QPointF GameFixture::placeOf(int index) const {
+    return {form.Label1[index].Left(), form.Label1[index].Top()};
+}
+
 void GameFixture::drag(int index, float dx, float dy) {
     const QPointF c = centreOf(index);
     const float x = static_cast<float>(c.x()), y = static_cast<float>(c.y());

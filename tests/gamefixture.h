@@ -38,8 +38,9 @@ class GameFixture {
     // Presses the left button at the centre of a piece, moves the pointer by (dx, dy) twips
     // and releases it there.
     void drag(int index, float dx, float dy);
-    // A piece's centre in client twips.
+    // A piece's centre, and its top-left corner, in client twips.
     QPointF centreOf(int index) const;
+    QPointF placeOf(int index) const;
 
     Qt::MouseButtons held() const { return held_; }
 

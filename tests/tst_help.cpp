@@ -8,10 +8,6 @@ namespace {
 
 const std::string twelveSpaces(12, ' ');
 
-QPointF placeOf(const Form1& f, int index) {
-    return {f.Label1[index].Left(), f.Label1[index].Top()};
-}
-
 // A grey spot of the background that the open panel doesn't cover.
 const QPointF margin(60, 60);
 
@@ -135,7 +131,7 @@ void TestHelp::resetStartsANewGame() {
     Form1& f = game.form;
     game.drag(2, 600, 0);
     game.drag(1, 600, 0);
-    QCOMPARE(placeOf(f, 1), QPointF(2280, 2280));
+    QCOMPARE(game.placeOf(1), QPointF(2280, 2280));
     if (inGoal) {
         // Straight into the goal, set up by hand: the big square above two free cells.
         const int cells[9][2] = {{0, 2}, {0, 1}, {1, 1}, {2, 0}, {0, 0},
@@ -154,7 +150,7 @@ void TestHelp::resetStartsANewGame() {
     const QPointF home[9] = {{120, 120},   {120, 2280},  {1200, 2280}, {2280, 1200}, {2280, 120},
                              {2280, 3360}, {2280, 4440}, {120, 3360},  {1200, 3360}};
     for (int i = 0; i < 9; ++i)
-        QCOMPARE(placeOf(f, i), home[i]);
+        QCOMPARE(game.placeOf(i), home[i]);
     QCOMPARE(f.moveCount, std::int16_t(0));
     QCOMPARE(f.Label1[0].Caption(), twelveSpaces + "0");
     QCOMPARE(f.Label1[0].BackColor(), 32896);
@@ -164,7 +160,7 @@ void TestHelp::resetStartsANewGame() {
     QCOMPARE(f.armed, armedBefore);
     // The new game plays like the first.
     game.drag(2, 600, 0);
-    QCOMPARE(placeOf(f, 2), QPointF(3360, 2280));
+    QCOMPARE(game.placeOf(2), QPointF(3360, 2280));
     QCOMPARE(f.moveCount, std::int16_t(1));
 }
 
@@ -180,7 +176,7 @@ void TestHelp::panelCoversThePiecesBeneathIt() {
     }
     QVERIFY(!f.armed);
     QVERIFY(f.Command1.Visible());
-    QCOMPARE(placeOf(f, 7), QPointF(120, 3360));
+    QCOMPARE(game.placeOf(7), QPointF(120, 3360));
     QCOMPARE(f.moveCount, std::int16_t(0));
 }
 
@@ -195,7 +191,7 @@ void TestHelp::pieceOutsideThePanelStillSlides() {
     game.press(4200, 2700);
     game.moveTo(3600, 2700);
     game.release(3600, 2700);
-    QCOMPARE(placeOf(f, 2), QPointF(1200, 2280));
+    QCOMPARE(game.placeOf(2), QPointF(1200, 2280));
     QCOMPARE(f.moveCount, std::int16_t(2));
 }
 

@@ -7,10 +7,6 @@ namespace {
 
 const std::string twelveSpaces(12, ' ');
 
-QPointF placeOf(const Form1& f, int index) {
-    return {f.Label1[index].Left(), f.Label1[index].Top()};
-}
-
 // Puts every piece at a column and row of its own, bypassing play, to set up a position.
 void arrange(Form1& f, const std::array<QPoint, 9>& cells) {
     for (int i = 0; i < 9; ++i)
@@ -79,7 +75,7 @@ void TestSlide::slide() {
     GameFixture game;
     Form1& f = game.form;
     game.drag(piece, dx, dy);
-    QCOMPARE(placeOf(f, piece), expected);
+    QCOMPARE(game.placeOf(piece), expected);
     QCOMPARE(f.moveCount, count);
     QCOMPARE(f.Label1[0].Caption(), twelveSpaces + std::to_string(count));
     QCOMPARE(f.Label1[0].BackColor(), 32896);
@@ -109,11 +105,11 @@ void TestSlide::thresholdIsStrict() {
     QFETCH(bool, slides);
     GameFixture game;
     Form1& f = game.form;
-    const QPointF before = placeOf(f, piece);
+    const QPointF before = game.placeOf(piece);
     const QPointF c = game.centreOf(piece);
     game.press(c.x(), c.y());
     game.play.Label1_MouseMove(piece, 1, 0, f.pressX + dx, f.pressY + dy);
-    QCOMPARE(placeOf(f, piece) != before, slides);
+    QCOMPARE(game.placeOf(piece) != before, slides);
     QCOMPARE(f.moveCount, std::int16_t(slides ? 1 : 0));
 }
 
@@ -135,14 +131,14 @@ void TestSlide::buttonsOtherThanLeftAloneDoNothing() {
         if (buttons & b) game.press(x, y, b);
     QVERIFY(f.armed);
     game.moveTo(x + 900, y);
-    QCOMPARE(placeOf(f, 2), QPointF(1200, 2280));
+    QCOMPARE(game.placeOf(2), QPointF(1200, 2280));
     QCOMPARE(f.moveCount, std::int16_t(0));
     // Letting go of all but the left button makes the same drag a slide again.
     for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton})
         if (buttons & b) game.release(x + 900, y, b);
     if (buttons & Qt::LeftButton) {
         game.moveTo(x + 901, y);
-        QCOMPARE(placeOf(f, 2), QPointF(3360, 2280));
+        QCOMPARE(game.placeOf(2), QPointF(3360, 2280));
     }
 }
 
@@ -175,7 +171,7 @@ void TestSlide::blockedAttemptStaysArmed() {
     // Back near the press point nothing is chosen; then out the other way.
     game.moveTo(c.x(), c.y());
     game.moveTo(c.x() + free.x(), c.y() + free.y());
-    QCOMPARE(placeOf(f, piece), expected);
+    QCOMPARE(game.placeOf(piece), expected);
     QVERIFY(!f.armed);
     QCOMPARE(f.moveCount, std::int16_t(1));
 }
@@ -189,12 +185,12 @@ void TestSlide::rightDisarmsEvenWhenBlocked() {
     game.moveTo(c.x() + 600, c.y());
     QVERIFY(!f.armed);
     game.moveTo(c.x(), c.y() - 600);
-    QCOMPARE(placeOf(f, 5), QPointF(2280, 3360));
+    QCOMPARE(game.placeOf(5), QPointF(2280, 3360));
     QCOMPARE(f.moveCount, std::int16_t(0));
     // A new press arms it again.
     game.release(c.x(), c.y() - 600);
     game.drag(5, 0, -600);
-    QCOMPARE(placeOf(f, 5), QPointF(2280, 2280));
+    QCOMPARE(game.placeOf(5), QPointF(2280, 2280));
 }
 
 void TestSlide::onePressOneSlide() {
@@ -203,15 +199,15 @@ void TestSlide::onePressOneSlide() {
     const QPointF c = game.centreOf(2);
     game.press(c.x(), c.y());
     game.moveTo(c.x() + 600, c.y());
-    QCOMPARE(placeOf(f, 2), QPointF(3360, 2280));
+    QCOMPARE(game.placeOf(2), QPointF(3360, 2280));
     // Within the same press, going back the other way is no second slide.
     game.moveTo(c.x() - 2000, c.y());
     game.moveTo(c.x() + 3000, c.y());
-    QCOMPARE(placeOf(f, 2), QPointF(3360, 2280));
+    QCOMPARE(game.placeOf(2), QPointF(3360, 2280));
     QCOMPARE(f.moveCount, std::int16_t(1));
     game.release(c.x() + 3000, c.y());
     game.drag(2, -600, 0);
-    QCOMPARE(placeOf(f, 2), QPointF(1200, 2280));
+    QCOMPARE(game.placeOf(2), QPointF(1200, 2280));
     QCOMPARE(f.moveCount, std::int16_t(2));
     QCOMPARE(f.Label1[0].Caption(), twelveSpaces + "2");
 }
@@ -223,7 +219,7 @@ void TestSlide::goalColour() {
     arrange(f, {QPoint(0, 2), QPoint(0, 1), QPoint(1, 1), QPoint(2, 0), QPoint(0, 0), QPoint(2, 1),
                 QPoint(2, 2), QPoint(2, 3), QPoint(3, 3)});
     game.drag(0, 0, 600);
-    QCOMPARE(placeOf(f, 0), QPointF(120, 3360));
+    QCOMPARE(game.placeOf(0), QPointF(120, 3360));
     QCOMPARE(f.Label1[0].BackColor(), 150);
     QCOMPARE(f.Point(200, 3500), 150);
     QCOMPARE(f.moveCount, std::int16_t(1));
@@ -235,7 +231,7 @@ void TestSlide::goalColour() {
 
     // Out of the goal it stays olive; it is still movable and the count goes on.
     game.drag(0, 0, -600);
-    QCOMPARE(placeOf(f, 0), QPointF(120, 2280));
+    QCOMPARE(game.placeOf(0), QPointF(120, 2280));
     QCOMPARE(f.Label1[0].BackColor(), 32896);
     QCOMPARE(f.Point(200, 2400), 32896);
     QCOMPARE(f.moveCount, std::int16_t(2));
@@ -249,7 +245,7 @@ void TestSlide::counterStopsAtItsTop() {
     QCOMPARE(f.moveCount, std::int16_t(32767));
     QCOMPARE(f.Label1[0].Caption(), twelveSpaces + "32767");
     game.drag(2, -600, 0);
-    QCOMPARE(placeOf(f, 2), QPointF(1200, 2280));
+    QCOMPARE(game.placeOf(2), QPointF(1200, 2280));
     QCOMPARE(f.moveCount, std::int16_t(32767));
     QCOMPARE(f.Label1[0].Caption(), twelveSpaces + "32767");
 }

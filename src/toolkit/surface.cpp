@@ -66,27 +66,20 @@ void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void Surface::dispatchDown(Label* target, const QMouseEvent* event) {
-    if (Ended()) return;
-    const float x = twips::fromPixels(event->position().x());
-    const float y = twips::fromPixels(event->position().y());
-    const short button = buttonCode(event->button());
-    const short shift = shiftCode(event->modifiers());
-    if (!target) {
-        if (form_.MouseDown) form_.MouseDown(button, shift, x, y);
-    } else if (target->MouseDown) {
-        target->MouseDown(button, shift, x - target->Left(), y - target->Top());
-    }
+    dispatch(target, true, buttonCode(event->button()), event);
 }
 
 void Surface::dispatchMove(Label* target, const QMouseEvent* event) {
+    dispatch(target, false, buttonCode(event->buttons()), event);
+}
+
+void Surface::dispatch(Label* target, bool down, short button, const QMouseEvent* event) {
     if (Ended()) return;
-    const float x = twips::fromPixels(event->position().x());
-    const float y = twips::fromPixels(event->position().y());
-    const short button = buttonCode(event->buttons());
-    const short shift = shiftCode(event->modifiers());
-    if (!target) {
-        if (form_.MouseMove) form_.MouseMove(button, shift, x, y);
-    } else if (target->MouseMove) {
-        target->MouseMove(button, shift, x - target->Left(), y - target->Top());
-    }
+    const MouseHandler& handler = target ? (down ? target->MouseDown : target->MouseMove)
+                                         : (down ? form_.MouseDown : form_.MouseMove);
+    if (!handler) return;
+    // A label hears of the pointer relative to its own top-left corner.
+    const float x = twips::fromPixels(event->position().x()) - (target ? target->Left() : 0);
+    const float y = twips::fromPixels(event->position().y()) - (target ? target->Top() : 0);
+    handler(button, shiftCode(event->modifiers()), x, y);
 }

@@ -23,6 +23,7 @@ class Surface : public QWidget {
     Label* targetAt(const QMouseEvent* event) const;
     void dispatchDown(Label* target, const QMouseEvent* event);
     void dispatchMove(Label* target, const QMouseEvent* event);
+    void dispatch(Label* target, bool down, short button, const QMouseEvent* event);
 
     Form& form_;
     // After a press, every event goes to the pressed control until all buttons are up.
