@@ -1,6 +1,8 @@
 // The program's event loop, and ending the program.
 #include "application.h"
 
+#include "colour.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
@@ -61,14 +63,14 @@ bool Ended() {
 }
 
 void ApplyClassicLook() {
-    // A dark desktop theme must not turn the board black: black reads as a piece.
+    // The same light look on every desktop, whatever its theme.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
-    QPalette p(QColor(240, 240, 240));
+    QPalette p(colour::face());
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::Text, Qt::black);
     p.setColor(QPalette::WindowText, Qt::black);
     p.setColor(QPalette::ButtonText, Qt::black);
-    p.setColor(QPalette::Button, QColor(240, 240, 240));
+    p.setColor(QPalette::Button, colour::face());
     QApplication::setPalette(p);
 }

@@ -15,11 +15,6 @@
 #include <QScreen>
 #include <algorithm>
 
-namespace {
-// The light grey of a classic dialog face, fixed so that it never depends on a theme.
-const QColor faceColour(240, 240, 240);
-} // namespace
-
 Form::Form(float clientWidth, float clientHeight, float left, float top)
     : clientWidth_(clientWidth), clientHeight_(clientHeight) {
     const QSize client(twips::toPixels(clientWidth), twips::toPixels(clientHeight));
@@ -103,7 +98,7 @@ void Form::invalidate() {
 }
 
 void Form::paint(QPainter& painter) const {
-    painter.fillRect(QRect(QPoint(0, 0), surface_->size()), faceColour);
+    painter.fillRect(QRect(QPoint(0, 0), surface_->size()), colour::face());
     for (const Label* label : labels_)
         label->paint(painter);
 }

@@ -2,6 +2,8 @@
 // client area.
 #include "formwindow.h"
 
+#include "colour.h"
+
 #include <QPainter>
 
 FormWindow::FormWindow(QSize clientSize) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
@@ -13,8 +15,8 @@ void FormWindow::paintEvent(QPaintEvent*) {
     // A dialog frame of two bevels: light on the top and left edges, dark on the others.
     QPainter p(this);
     const QRect r = rect();
-    const QColor light(255, 255, 255), face(240, 240, 240), shadow(160, 160, 160),
-        dark(105, 105, 105);
+    const QColor face = colour::face(), light(255, 255, 255), shadow(160, 160, 160),
+                 dark(105, 105, 105);
     p.fillRect(r, face);
     p.setPen(face);
     p.drawLine(r.topLeft(), r.topRight());
