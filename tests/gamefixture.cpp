@@ -28,73 +28,55 @@ QPointF GameFixture::toWindow(float x, float y) const {
     return form.host()->mapTo(form.window(), QPointF(x / 15.0, y / 15.0));
 }
 
-void GameFixture::send(QPointF local, Qt::MouseButton button, int type) {
-    qt_handleMouseEvent(window_, local, window_->mapToGlobal(local), held_, button,
-                        static_cast<QEvent::Type>(type), Qt::NoModifier,
-                        static_cast<int>(eventTime));
+void GameFixture::send(QPointF global, Qt::MouseButton button, QEvent::Type type, ulong after) {
+    eventTime += after;
+    if (type == QEvent::MouseButtonPress) held_ |= button;
+    if (type == QEvent::MouseButtonRelease) held_ &= ~button;
+    qt_handleMouseEvent(window_, window_->mapFromGlobal(global), global, held_, button, type,
+                        Qt::NoModifier, static_cast<int>(eventTime));
+}
+
+void GameFixture::pressOnScreen(QPointF global, Qt::MouseButton button) {
+    send(global, button, QEvent::MouseButtonPress, 1000);
+}
+
+void GameFixture::releaseOnScreen(QPointF global, Qt::MouseButton button) {
+    send(global, button, QEvent::MouseButtonRelease, 10);
+}
+
+void GameFixture::moveOnScreen(QPointF global) {
+    send(global, Qt::NoButton, QEvent::MouseMove, 10);
 }
 
 void GameFixture::press(float x, float y, Qt::MouseButton button) {
-    eventTime += 1000;
-    held_ |= button;
-    send(toWindow(x, y), button, QEvent::MouseButtonPress);
+    pressOnScreen(toScreen(x, y), button);
 }
 
 void GameFixture::release(float x, float y, Qt::MouseButton button) {
-    eventTime += 10;
-    held_ &= ~button;
-    send(toWindow(x, y), button, QEvent::MouseButtonRelease);
+    releaseOnScreen(toScreen(x, y), button);
 }
 
 void GameFixture::moveTo(float x, float y) {
-    eventTime += 10;
-    send(toWindow(x, y), Qt::NoButton, QEvent::MouseMove);
+    moveOnScreen(toScreen(x, y));
 }
 
 void GameFixture::doubleClick(float x, float y) {
     press(x, y);
     release(x, y);
     // The second press comes quickly, at the same place: Qt makes it a double-click.
-    eventTime += 50;
-    held_ |= Qt::LeftButton;
-    send(toWindow(x, y), Qt::LeftButton, QEvent::MouseButtonPress);
+    send(toScreen(x, y), Qt::LeftButton, QEvent::MouseButtonPress, 50);
     release(x, y);
 }
 
 void GameFixture::click(const WindowedControl& control) {
     QWidget* w = control.widget();
-    const QPointF local = w->mapTo(form.window(), QPointF(w->rect().center()));
-    eventTime += 1000;
-    held_ |= Qt::LeftButton;
-    send(local, Qt::LeftButton, QEvent::MouseButtonPress);
-    eventTime += 10;
-    held_ &= ~Qt::LeftButton;
-    send(local, Qt::LeftButton, QEvent::MouseButtonRelease);
+    const QPointF centre = w->mapToGlobal(QPointF(w->rect().center()));
+    pressOnScreen(centre);
+    releaseOnScreen(centre);
 }
 
 QPointF GameFixture::toScreen(float x, float y) const {
     return window_->mapToGlobal(toWindow(x, y));
-}
-
-void GameFixture::sendOnScreen(QPointF global, Qt::MouseButton button, int type) {
-    send(window_->mapFromGlobal(global), button, type);
-}
-
-void GameFixture::pressOnScreen(QPointF global, Qt::MouseButton button) {
-    eventTime += 1000;
-    held_ |= button;
-    sendOnScreen(global, button, QEvent::MouseButtonPress);
-}
-
-void GameFixture::releaseOnScreen(QPointF global, Qt::MouseButton button) {
-    eventTime += 10;
-    held_ &= ~button;
-    sendOnScreen(global, button, QEvent::MouseButtonRelease);
-}
-
-void GameFixture::moveOnScreen(QPointF global) {
-    eventTime += 10;
-    sendOnScreen(global, Qt::NoButton, QEvent::MouseMove);
 }
 
 QPointF GameFixture::centreOf(int index) const {

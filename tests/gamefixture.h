@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "play.h"
 
+#include <QEvent>
 #include <QPointF>
 #include <Qt>
 
@@ -45,8 +46,9 @@ class GameFixture {
     Qt::MouseButtons held() const { return held_; }
 
   private:
-    void send(QPointF local, Qt::MouseButton button, int type);
-    void sendOnScreen(QPointF global, Qt::MouseButton button, int type);
+    // Advances the event clock by `after` milliseconds, keeps track of the buttons held, and
+    // sends one event at a point on the screen.
+    void send(QPointF global, Qt::MouseButton button, QEvent::Type type, ulong after);
     QPointF toWindow(float x, float y) const;
 
     QWindow* window_;
