@@ -1,7 +1,8 @@
 # Set-up, build, run and test in one step each; every target installs what is missing first.
 PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
             libxcb1-dev pkg-config fonts-dejavu-core librsvg2-bin \
-            desktop-file-utils appstream dpkg-dev valgrind xvfb xauth xdotool imagemagick x11-utils
+            desktop-file-utils appstream dpkg-dev valgrind xvfb xauth xdotool imagemagick x11-utils \
+            qt6-wayland openbox weston libxtst-dev lintian man-db
 BUILD := build
 JOBS := $(shell nproc)
 
