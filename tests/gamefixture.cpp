@@ -20,7 +20,8 @@ GameFixture::GameFixture() {
 }
 
 GameFixture::~GameFixture() {
-    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+    for (Qt::MouseButton b :
+         {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton})
         if (held_ & b) release(0, 0, b);
 }
 
@@ -29,15 +30,25 @@ QPointF GameFixture::toWindow(float x, float y) const {
 }
 
 void GameFixture::send(QPointF global, Qt::MouseButton button, QEvent::Type type, ulong after) {
+    send(window_->mapFromGlobal(global), global, button, type, after);
+}
+
+void GameFixture::send(QPointF local, QPointF global, Qt::MouseButton button, QEvent::Type type,
+                       ulong after) {
     eventTime += after;
     if (type == QEvent::MouseButtonPress) held_ |= button;
     if (type == QEvent::MouseButtonRelease) held_ &= ~button;
-    qt_handleMouseEvent(window_, window_->mapFromGlobal(global), global, held_, button, type,
-                        Qt::NoModifier, static_cast<int>(eventTime));
+    qt_handleMouseEvent(window_, local, global, held_, button, type, Qt::NoModifier,
+                        static_cast<int>(eventTime));
 }
 
 void GameFixture::pressOnScreen(QPointF global, Qt::MouseButton button) {
     send(global, button, QEvent::MouseButtonPress, 1000);
+}
+
+void GameFixture::pressAgainOnScreen(QPointF global) {
+    // Well inside any double-click interval a desktop sets.
+    send(global, Qt::LeftButton, QEvent::MouseButtonPress, 50);
 }
 
 void GameFixture::releaseOnScreen(QPointF global, Qt::MouseButton button) {
@@ -46,6 +57,10 @@ void GameFixture::releaseOnScreen(QPointF global, Qt::MouseButton button) {
 
 void GameFixture::moveOnScreen(QPointF global) {
     send(global, Qt::NoButton, QEvent::MouseMove, 10);
+}
+
+void GameFixture::moveOnScreenSeenFrom(QPointF global, QPointF windowAt) {
+    send(global - windowAt, global, Qt::NoButton, QEvent::MouseMove, 1);
 }
 
 void GameFixture::press(float x, float y, Qt::MouseButton button) {
@@ -60,23 +75,39 @@ void GameFixture::moveTo(float x, float y) {
     moveOnScreen(toScreen(x, y));
 }
 
+void GameFixture::pressAgain(float x, float y) {
+    pressAgainOnScreen(toScreen(x, y));
+}
+
 void GameFixture::doubleClick(float x, float y) {
     press(x, y);
     release(x, y);
-    // The second press comes quickly, at the same place: Qt makes it a double-click.
-    send(toScreen(x, y), Qt::LeftButton, QEvent::MouseButtonPress, 50);
+    pressAgain(x, y);
     release(x, y);
 }
 
 void GameFixture::click(const WindowedControl& control) {
-    QWidget* w = control.widget();
-    const QPointF centre = w->mapToGlobal(QPointF(w->rect().center()));
+    const QPointF centre = centreOnScreen(control);
     pressOnScreen(centre);
+    releaseOnScreen(centre);
+}
+
+void GameFixture::doubleClick(const WindowedControl& control) {
+    // Both presses at the place where the control was at the first one.
+    const QPointF centre = centreOnScreen(control);
+    pressOnScreen(centre);
+    releaseOnScreen(centre);
+    pressAgainOnScreen(centre);
     releaseOnScreen(centre);
 }
 
 QPointF GameFixture::toScreen(float x, float y) const {
     return window_->mapToGlobal(toWindow(x, y));
+}
+
+QPointF GameFixture::centreOnScreen(const WindowedControl& control) const {
+    QWidget* w = control.widget();
+    return w->mapToGlobal(QPointF(w->rect().center()));
 }
 
 QPointF GameFixture::centreOf(int index) const {

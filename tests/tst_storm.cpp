@@ -47,6 +47,9 @@ struct Expected {
     // A push button pressed with the left button, and whether the pointer is still on it.
     bool buttonPressed = false;
     bool buttonDown = false;
+    // Whether the latest press went to the form's background with the left button: a second
+    // press there at double-click speed opens the panel.
+    bool pressOnBackground = false;
 };
 
 class Storm {
@@ -66,6 +69,8 @@ class Storm {
     Rect rectOf(Receiver r) const;
 
     void press(QPoint p, Qt::MouseButton button);
+    // A press exactly at p; `again` makes it the second press of a double-click.
+    void pressAt(QPoint p, Qt::MouseButton button, bool again);
     void release(QPoint p, Qt::MouseButton button);
     void move(QPoint p);
     void doubleClick(QPoint p);
@@ -176,6 +181,10 @@ void Storm::press(QPoint p, Qt::MouseButton button) {
     p = clearOfButtonEdges(p);
     // "exit" would end the storm: a press meant for it lands on the grey margin instead.
     if (widgetAt(p) == Receiver::Command4) p = {60, 60};
+    pressAt(p, button, false);
+}
+
+void Storm::pressAt(QPoint p, Qt::MouseButton button, bool again) {
     if (game_.held() & button) return;
     const bool initial = game_.held() == Qt::NoButton;
     if (initial) {
@@ -189,7 +198,14 @@ void Storm::press(QPoint p, Qt::MouseButton button) {
         expected_.buttonPressed = true;
         expected_.buttonDown = true;
     }
-    game_.press(p.x(), p.y(), button);
+    const bool onBackground = expected_.grabber == Receiver::Surface &&
+                              expected_.pieceGrabbed < 0 && button == Qt::LeftButton;
+    if (again && onBackground && expected_.pressOnBackground) expected_.panel = true;
+    expected_.pressOnBackground = onBackground;
+    if (again)
+        game_.pressAgain(p.x(), p.y());
+    else
+        game_.press(p.x(), p.y(), button);
     afterEvent();
 }
 
@@ -217,18 +233,15 @@ void Storm::move(QPoint p) {
 }
 
 void Storm::doubleClick(QPoint p) {
-    // Only where no push button is: a double-click there is two clicks and a hidden "?".
-    const Receiver r = widgetAt(p);
-    if (isButton(r)) return;
-    if (r == Receiver::Surface) {
-        if (pieceAt(p) >= 0)
-            expected_.questionMark = false;
-        else
-            expected_.panel = true;
-    }
-    game_.doubleClick(p.x(), p.y());
-    afterEvent();
-    expected_.grabber = Receiver::None;
+    // Both presses at one point, chosen for what is there at the first: the first click may
+    // hide or show what the second press lands on.
+    p = clearOfButtonEdges(p);
+    if (widgetAt(p) == Receiver::Command4) p = {60, 60};
+    pressAt(p, Qt::LeftButton, false);
+    release(p, Qt::LeftButton);
+    pressAt(p, Qt::LeftButton, true);
+    // Now and then the button stays down after the second press, and a drag follows.
+    if (chance(70)) release(p, Qt::LeftButton);
 }
 
 void Storm::step() {
@@ -285,13 +298,18 @@ void Storm::step() {
         lastAction_ = QStringLiteral("double-click at %1,%2").arg(p.x()).arg(p.y());
         doubleClick(p);
     } else {
-        // A click on "?", "play" or "reset" when it can be seen; "play" most, to get back to
-        // the board.
+        // A click or a double-click on "?", "play" or "reset" when it can be seen; "play" most,
+        // to get back to the board.
         const Receiver choices[] = {Receiver::Command1, Receiver::Command2, Receiver::Command3,
                                     Receiver::Command3, Receiver::Command3};
         const Receiver r = choices[pick(5)];
         const QPoint p{rectOf(r).left + 150, rectOf(r).top + 150};
         if (widgetAt(p) != r) return;
+        if (chance(30)) {
+            lastAction_ = QStringLiteral("double-click button %1").arg(int(r));
+            doubleClick(p);
+            return;
+        }
         lastAction_ = QStringLiteral("click button %1").arg(int(r));
         press(p, Qt::LeftButton);
         release(p, Qt::LeftButton);

@@ -2,6 +2,7 @@
 #include "gamefixture.h"
 
 #include <QTest>
+#include <QWindow>
 
 class TestWindowDrag : public QObject {
     Q_OBJECT
@@ -9,6 +10,7 @@ class TestWindowDrag : public QObject {
   private slots:
     void followsTheLeftButton_data();
     void followsTheLeftButton();
+    void keepsUpWithAFastPointer();
     void pieceDragNeverMovesTheWindow();
     void rightPressRecordsThePressPoint();
 };
@@ -49,6 +51,29 @@ void TestWindowDrag::followsTheLeftButton() {
         QCOMPARE(f.Left(), left);
         QCOMPARE(f.Top(), top);
     }
+}
+
+void TestWindowDrag::keepsUpWithAFastPointer() {
+    // A window manager applies each move some events late: the pointer's place in the window
+    // is still measured from where the window was two moves ago.
+    GameFixture game;
+    Form1& f = game.form;
+    QWindow* window = f.window()->windowHandle();
+    const float left = f.Left(), top = f.Top();
+    const QPointF start = game.toScreen(3000, 2700);
+    game.pressOnScreen(start);
+    QList<QPointF> seen{window->position(), window->position()};
+    QPointF pointer = start;
+    for (int i = 0; i < 60; ++i) {
+        pointer += QPointF(3 + i % 7, (i % 5) - 1);
+        game.moveOnScreenSeenFrom(pointer, seen.takeFirst());
+        seen.append(window->position());
+    }
+    game.releaseOnScreen(pointer);
+    const QPointF travel = pointer - start;
+    QCOMPARE(f.Left(), left + 15 * travel.x());
+    QCOMPARE(f.Top(), top + 15 * travel.y());
+    QCOMPARE(game.toScreen(3000, 2700), pointer);
 }
 
 void TestWindowDrag::pieceDragNeverMovesTheWindow() {

@@ -9,10 +9,12 @@
 #include "twips.h"
 #include "x11window.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 Form::Form(float clientWidth, float clientHeight, float left, float top)
@@ -70,6 +72,7 @@ void Form::Show() {
                                  std::max(room.top(), room.bottom() - frame.height() + 1)));
     }
     window_->show();
+    surface_->watchPresses(window_->windowHandle());
     keepOffTaskbar(window_.get());
 }
 
@@ -101,6 +104,17 @@ void Form::paint(QPainter& painter) const {
     painter.fillRect(QRect(QPoint(0, 0), surface_->size()), colour::face());
     for (const Label* label : labels_)
         label->paint(painter);
+}
+
+QPointF Form::clientPoint(QPointF global) const {
+    return global - QPointF(window_->geometry().topLeft() + surface_->pos());
+}
+
+bool Form::handOverDrag() {
+    // A Wayland client can't place its own window: only the compositor can move it, and does
+    // so when asked while a button is held.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
+    return window_->windowHandle()->startSystemMove();
 }
 
 Label* Form::labelAt(float x, float y) const {

@@ -12,6 +12,7 @@
 class Label;
 class QPainter;
 class QImage;
+class QPointF;
 class FormWindow;
 class Surface;
 
@@ -58,6 +59,11 @@ class Form : public Container {
     void invalidate();
     void paint(QPainter& painter) const;
     Label* labelAt(float x, float y) const;
+    // A point on the screen in client pixels, against the position that Left and Top report.
+    QPointF clientPoint(QPointF global) const;
+    // Gives a drag of the background to the window system's own interactive move where the
+    // window system, not the program, places windows; false where the program moves it.
+    bool handOverDrag();
 
     float clientWidth_;
     float clientHeight_;

@@ -1,5 +1,33 @@
 // The form's client area: paints the form's surface and turns Qt's mouse events into the
 // toolkit's, routed to the label under the pointer or to the form itself.
+//
+// What Qt delivers, and what the handlers see of it. The game's buttons are left, right and
+// middle; Button is their code (1, 2, 4), or in a move the sum of those held.
+//
+//   Qt delivers                              the toolkit raises
+//   ---------------------------------------  ------------------------------------------------
+//   press, no game button held before        picks the control under the pointer, captures
+//                                            the pointer for it, raises its MouseDown
+//   press, another game button already held  MouseDown of the captured control
+//   double-click: the second press of a      the same as a press, then the form's DblClick
+//   pair, which Qt sends in place of it      when both presses went to the form's background
+//                                            with the left button
+//   move                                     MouseMove of the captured control, else of the
+//                                            one under the pointer
+//   release of the last game button          ends the capture (there are no MouseUp handlers)
+//   release outside the window               the same: the pressed window keeps the pointer
+//   press or release of any other button     nothing
+//   move with no game button while captured  ends the capture (its release was lost to a
+//                                            grab of the window manager, a popup or a
+//                                            compositor), then as any move
+//   enter, leave                             nothing: a form has no such events
+//   left move on the background where the    hands the drag to the compositor's interactive
+//   window system places windows itself      move, ends the capture, raises nothing
+//
+// A label hears of the pointer relative to its own corner, from the event's position in the
+// window. The form hears of it from the event's screen position against where Left and Top
+// say the window is, so that dragging the window sees figures that agree with each other even
+// while the window system is still catching up with earlier moves.
 #include "surface.h"
 
 #include "application.h"
@@ -11,6 +39,8 @@
 #include <QPainter>
 
 namespace {
+
+constexpr Qt::MouseButtons gameButtons = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
 
 short buttonCode(Qt::MouseButtons buttons) {
     return static_cast<short>((buttons & Qt::LeftButton ? 1 : 0) |
@@ -32,6 +62,20 @@ Surface::Surface(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
     setMouseTracking(true);
 }
 
+void Surface::watchPresses(QObject* window) {
+    window->installEventFilter(this);
+}
+
+bool Surface::eventFilter(QObject*, QEvent* event) {
+    // Every press in the window passes here first, whichever control it goes to; a surface
+    // press that goes to the background sets the flag again.
+    if (event->type() == QEvent::MouseButtonPress) {
+        previousPressOnBackground_ = pressOnBackground_;
+        pressOnBackground_ = false;
+    }
+    return false;
+}
+
 void Surface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     form_.paint(painter);
@@ -43,34 +87,39 @@ Label* Surface::targetAt(const QMouseEvent* event) const {
 }
 
 void Surface::mousePressEvent(QMouseEvent* event) {
-    // The first button down picks the control; further buttons go to the same one.
-    if (!captured_ || event->buttons() == event->button()) {
-        captive_ = targetAt(event);
-        captured_ = true;
-    }
-    dispatchDown(captive_, event);
-}
-
-void Surface::mouseMoveEvent(QMouseEvent* event) {
-    dispatchMove(captured_ ? captive_ : targetAt(event), event);
-}
-
-void Surface::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->buttons() == Qt::NoButton) captured_ = false;
+    press(event);
 }
 
 void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
-    // Qt has already delivered this click's press; only the double-click itself is new.
-    if (Ended() || captive_ || event->button() != Qt::LeftButton) return;
+    // Qt sends no press for the second press of a pair, so this is that press as well.
+    press(event);
+    if (Ended() || !pressOnBackground_ || !previousPressOnBackground_) return;
     if (form_.DblClick) form_.DblClick();
 }
 
-void Surface::dispatchDown(Label* target, const QMouseEvent* event) {
-    dispatch(target, true, buttonCode(event->button()), event);
+void Surface::press(QMouseEvent* event) {
+    if (!(event->button() & gameButtons)) return;
+    // The first button down picks the control; further buttons go to the same one.
+    if (!captured_ || (event->buttons() & gameButtons) == event->button()) {
+        captive_ = targetAt(event);
+        captured_ = true;
+    }
+    pressOnBackground_ = !captive_ && event->button() == Qt::LeftButton;
+    dispatch(captive_, true, buttonCode(event->button()), event);
 }
 
-void Surface::dispatchMove(Label* target, const QMouseEvent* event) {
-    dispatch(target, false, buttonCode(event->buttons()), event);
+void Surface::mouseMoveEvent(QMouseEvent* event) {
+    const Qt::MouseButtons held = event->buttons() & gameButtons;
+    if (held == Qt::NoButton) captured_ = false;
+    if (captured_ && !captive_ && held == Qt::LeftButton && form_.handOverDrag()) {
+        captured_ = false;
+        return;
+    }
+    dispatch(captured_ ? captive_ : targetAt(event), false, buttonCode(held), event);
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* event) {
+    if (!(event->buttons() & gameButtons)) captured_ = false;
 }
 
 void Surface::dispatch(Label* target, bool down, short button, const QMouseEvent* event) {
@@ -78,8 +127,11 @@ void Surface::dispatch(Label* target, bool down, short button, const QMouseEvent
     const MouseHandler& handler = target ? (down ? target->MouseDown : target->MouseMove)
                                          : (down ? form_.MouseDown : form_.MouseMove);
     if (!handler) return;
-    // A label hears of the pointer relative to its own top-left corner.
-    const float x = twips::fromPixels(event->position().x()) - (target ? target->Left() : 0);
-    const float y = twips::fromPixels(event->position().y()) - (target ? target->Top() : 0);
+    const QPointF p = target ? event->position() : form_.clientPoint(event->globalPosition());
+    float x = twips::fromPixels(p.x()), y = twips::fromPixels(p.y());
+    if (target) {
+        x -= target->Left();
+        y -= target->Top();
+    }
     handler(button, shiftCode(event->modifiers()), x, y);
 }

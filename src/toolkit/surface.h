@@ -11,7 +11,12 @@ class Surface : public QWidget {
   public:
     Surface(Form& form, QWidget* parent);
 
+    // Watches every press in the top-level window, so that a double-click is raised only when
+    // both of its presses went to the form's background.
+    void watchPresses(QObject* window);
+
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -21,12 +26,15 @@ class Surface : public QWidget {
   private:
     // The control that the pointer's events go to: a label, or the form when null.
     Label* targetAt(const QMouseEvent* event) const;
-    void dispatchDown(Label* target, const QMouseEvent* event);
-    void dispatchMove(Label* target, const QMouseEvent* event);
+    void press(QMouseEvent* event);
     void dispatch(Label* target, bool down, short button, const QMouseEvent* event);
 
     Form& form_;
     // After a press, every event goes to the pressed control until all buttons are up.
     bool captured_ = false;
     Label* captive_ = nullptr;
+    // Whether the latest press in the window, and the one before it, went to the form's
+    // background with the left button.
+    bool pressOnBackground_ = false;
+    bool previousPressOnBackground_ = false;
 };
