@@ -4,7 +4,7 @@
 #include "play.h"
 
 int main(int argc, char** argv) {
-    Application app(argc, argv);
+    Application app(argc, argv, "io.github.quervalsk.Quervalsk");
     Form1 form;
     Play play(form);
     form.Show();

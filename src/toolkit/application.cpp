@@ -34,7 +34,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 } // namespace
 
-Application::Application(int& argc, char** argv) {
+Application::Application(int& argc, char** argv, const char* desktopEntry) {
     if (argc > 0 && argv[0]) {
         const char* slash = std::strrchr(argv[0], '/');
         programName = slash ? slash + 1 : argv[0];
@@ -42,6 +42,7 @@ Application::Application(int& argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     app_ = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntry));
     ApplyClassicLook();
 }
 

@@ -8,7 +8,9 @@ class QApplication;
 class Application {
   public:
     // Exits with status 1 and one line on standard error when no display can be opened.
-    Application(int& argc, char** argv);
+    // desktopEntry names the program's menu entry (without .desktop), which desktops use to
+    // match the running window to it: the Wayland app id.
+    Application(int& argc, char** argv, const char* desktopEntry);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
