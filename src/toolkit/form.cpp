@@ -111,9 +111,13 @@ QPointF Form::clientPoint(QPointF global) const {
 }
 
 bool Form::handOverDrag() {
-    // A Wayland client can't place its own window: only the compositor can move it, and does
-    // so when asked while a button is held.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
+    // A Wayland client can't place its own window, and a Wayland compositor's X window manager
+    // ignores an X client's moves too (Xwayland names its outputs XWAYLAND0 and on): there only
+    // the compositor moves the window, which it does when asked while a button is held.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const QScreen* screen = window_->screen();
+    const bool xwayland = screen && screen->name().startsWith(QLatin1String("XWAYLAND"));
+    if (!wayland && !xwayland) return false;
     return window_->windowHandle()->startSystemMove();
 }
 
