@@ -2,7 +2,7 @@
 PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
             libxcb1-dev pkg-config fonts-dejavu-core librsvg2-bin \
             desktop-file-utils appstream dpkg-dev valgrind xvfb xauth xdotool imagemagick x11-utils \
-            qt6-wayland openbox weston libxtst-dev lintian man-db
+            qt6-wayland openbox weston xwayland libxtst-dev lintian man-db file
 BUILD := build
 JOBS := $(shell nproc)
 

@@ -1,15 +1,21 @@
 # CPack settings for the Debian package of the game; included last from the top-level CMakeLists.txt.
+
+# The programs link only system libraries, so the installed ones need no RPATH; the one that
+# qt_standard_project_setup() adds would only make them search the prefix's lib/ first.
+set_target_properties(quervalsk quervalsk-solve PROPERTIES INSTALL_RPATH "")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quervalsk)
 set(CPACK_PACKAGE_VENDOR "Quervalsk developers")
 set(CPACK_PACKAGE_CONTACT "Quervalsk developers <quervalsk@users.noreply.github.com>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sliding-block puzzle: bring the big square to the lower-left corner")
+# Lintian wants every line of the long description within 80 columns, its leading space included.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "A sliding-block puzzle for the desktop, played with the mouse. A board of four"
     "columns by five rows holds nine pieces and two free cells; slide the big square"
     "from the upper-left corner to the lower-left corner in as few moves as you can."
-    "Includes quervalsk-solve, a command-line solver that prints a shortest solution.")
+    "Includes quervalsk-solve, a command-line solver printing a shortest solution.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://quervalsk.github.io/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The default build type keeps debug info; the package ships stripped binaries as Debian does.
@@ -21,5 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # dpkg-shlibdeps derives Depends from the libraries the binaries link, Qt included.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland plugin is no library that the binaries link, but without it a Wayland desktop runs
+# the game through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)

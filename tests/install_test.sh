@@ -1,5 +1,6 @@
 #!/bin/bash
-# Installs the built game into a scratch prefix and packs it as a .deb, checking that every file a desktop needs lands where expected.
+# Installs the built game into a scratch prefix and packs it as a .deb, checking that every file a desktop needs lands where expected
+# and that lintian finds nothing wrong with the package.
 # Usage: install_test.sh <build dir> <source dir>
 set -euo pipefail
 
@@ -11,6 +12,7 @@ build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 app_id=io.github.quervalsk.Quervalsk
 icon_sizes=(16 32 48 64 128 256)
+project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 scratch=$(mktemp -d)
 # Installing rewrites the build's install_manifest.txt; keep the user's own so it still uninstalls their install.
@@ -51,10 +53,17 @@ png_size() {
 # Checks the installed tree under the given root (a prefix, or usr/ of an unpacked package).
 check_tree() {
     local root=$1 where=$2 size
+    # Programs go to games/, as Debian's games do.
     for bin in quervalsk quervalsk-solve; do
-        [ -x "$root/bin/$bin" ] || fail "$where: bin/$bin missing or not executable"
-        ok "$where: bin/$bin"
+        [ -x "$root/games/$bin" ] || fail "$where: games/$bin missing or not executable"
+        ok "$where: games/$bin"
+        # A RUNPATH would make the program search the prefix for libraries it does not ship.
+        if readelf -d "$root/games/$bin" | grep -E 'R(UN)?PATH' >"$scratch/out.log"; then
+            fail "$where: games/$bin carries an RPATH" "$scratch/out.log"
+        fi
+        ok "$where: games/$bin has no RPATH"
     done
+    [ ! -e "$root/bin" ] || fail "$where: bin/ installed besides games/"
     for file in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
         icons/hicolor/scalable/apps/$app_id.svg; do
         [ -s "$root/share/$file" ] || fail "$where: share/$file missing"
@@ -72,6 +81,32 @@ check_tree() {
     icon=$(sed -n 's/^Icon=//p' "$root/share/applications/$app_id.desktop")
     [ -s "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "$where: Icon=$icon not installed"
     ok "$where: desktop entry names the installed icon"
+    local exec
+    exec=$(sed -n 's/^Exec=//p' "$root/share/applications/$app_id.desktop")
+    [ -x "$root/games/$exec" ] || fail "$where: Exec=$exec not installed in games/"
+    ok "$where: desktop entry runs the installed program"
+    # Manual pages: compressed as Debian wants, and man itself has nothing to say about them.
+    for bin in quervalsk quervalsk-solve; do
+        local page=$root/share/man/man6/$bin.6.gz
+        [ -s "$page" ] || fail "$where: share/man/man6/$bin.6.gz missing"
+        file -b "$page" | grep -q 'max compression' || fail "$where: $bin.6.gz not compressed with gzip -9"
+        LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>"$scratch/out.log" >/dev/null ||
+            fail "$where: man $bin.6.gz" "$scratch/out.log"
+        [ ! -s "$scratch/out.log" ] || fail "$where: man warns about $bin.6.gz" "$scratch/out.log"
+        lexgrog "$page" | grep -q ": \"$bin - " || fail "$where: $bin.6.gz has no NAME line for $bin"
+        ok "$where: share/man/man6/$bin.6.gz"
+    done
+    local doc=$root/share/doc/quervalsk
+    head -n1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "$where: share/doc/quervalsk/copyright missing or not machine-readable"
+    grep -q '/usr/share/common-licenses/GPL-3' "$doc/copyright" || fail "$where: copyright does not refer to GPL-3"
+    ok "$where: share/doc/quervalsk/copyright"
+    [ -s "$doc/changelog.gz" ] || fail "$where: share/doc/quervalsk/changelog.gz missing"
+    local version
+    version=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version 2>"$scratch/out.log") ||
+        fail "$where: changelog.gz does not parse" "$scratch/out.log"
+    [ "$version" = "$project_version" ] || fail "$where: changelog.gz is for $version, not $project_version"
+    ok "$where: share/doc/quervalsk/changelog.gz ($version)"
 }
 
 check_run "desktop-file-validate" desktop-file-validate "$source/data/$app_id.desktop"
@@ -92,5 +127,15 @@ package=$(dpkg-deb -f "$deb" Package)
 ok "dpkg-deb: Package: quervalsk"
 check_run "dpkg -x" dpkg -x "$deb" "$scratch/root"
 check_tree "$scratch/root/usr" "deb"
+dpkg-deb -I "$deb" md5sums >/dev/null 2>&1 || fail "dpkg-deb: no md5sums"
+ok "dpkg-deb: md5sums"
+# Any error or warning from lintian fails; info and pedantic tags do not. It refuses to run as root
+# without --allow-root, and leaves files in TMPDIR behind, so they go with the scratch directory.
+lintian_status=0
+TMPDIR=$scratch lintian --allow-root "$deb" >"$scratch/lintian.log" 2>&1 || lintian_status=$?
+if [ $lintian_status -ne 0 ] || grep -qE '^[EW]: ' "$scratch/lintian.log"; then
+    fail "lintian (status $lintian_status)" "$scratch/lintian.log"
+fi
+ok "lintian"
 
 echo "all install checks passed"
