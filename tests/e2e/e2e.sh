@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
 # End-to-end checks of the real game on a real X server, driven with xdotool as a person would
-# and read back from the screen: e2e.sh CASE GAME DIR (DIR holds the running Xvfb's display).
+# and read back from the screen: e2e.sh CASE GAME DIR [FASTDRAG]. DIR holds what xvfb.sh
+# started: a bare X server, one with openbox, or one with weston, where the game is a Wayland
+# client and is found on the screen by its colours.
 set -euo pipefail
 case_name=$1
 game=$2
 dir=$3
+fastdrag=${4:-}
 export DISPLAY=":$(cat "$dir/xvfb.display" 2>/dev/null || echo none)"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+if [ -f "$dir/env" ]; then
+    set -a
+    . "$dir/env"
+    set +a
+fi
+wayland=
+[ "${QT_QPA_PLATFORM:-}" = wayland ] && wayland=1
 shot="$dir/$case_name.ppm"
+errors="$dir/$case_name.stderr"
 scale=1
 pid=
 
@@ -24,15 +35,20 @@ finish() {
 }
 trap finish EXIT
 
-# Starts the game and waits for its window; the server now and then refuses a client that
-# comes right after another one left, so a start that dies early is tried again.
+# Starts the game and waits for its window; a start that dies early is tried again.
 start_game() {
+    [ -n "$wayland" ] && enter_weston
     for _ in 1 2 3; do
-        sleep 0.5
-        QT_SCALE_FACTOR=$scale "$game" &
+        QT_SCALE_FACTOR=$scale "$game" 2>"$errors" &
         pid=$!
-        for _ in $(seq 60); do
-            window=$(xdotool search --onlyvisible --class quervalsk 2>/dev/null | head -1 || true)
+        window=
+        for _ in $(seq 200); do
+            if [ -n "$wayland" ]; then
+                board_on_screen && window=wayland
+            else
+                window=$(xdotool search --onlyvisible --class quervalsk 2>/dev/null | head -1) ||
+                    true
+            fi
             [ -n "$window" ] && break
             kill -0 "$pid" 2>/dev/null || break
             sleep 0.05
@@ -43,15 +59,64 @@ start_game() {
             return
         fi
         wait "$pid" 2>/dev/null || true
+        cat "$errors"
+        sleep 0.5
     done
     fail "the game showed no window"
 }
 
+# Weston follows the X pointer only once the pointer has come into its window; after that the
+# pointer rests in its bottom-right corner, well away from the game, between screenshots.
+enter_weston() {
+    local output
+    output=$(xdotool search --onlyvisible --class weston | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$output")"
+    rest_x=$((X + WIDTH - 8)) rest_y=$((Y + HEIGHT - 8))
+    xdotool mousemove $((X + WIDTH + 20)) $((Y + HEIGHT + 20))
+    sleep 0.1
+    xdotool mousemove "$rest_x" "$rest_y"
+    sleep 0.1
+}
+
+# On Wayland only the compositor knows where the window is, so the tests find it on the
+# screen: the olive pieces at home span a box that starts 10 pixels into the window.
+board_on_screen() {
+    local box
+    snap
+    box=$(convert "$shot" -fill black +opaque "$olive" -fill white -opaque "$olive" \
+        -format '%@' info: 2>/dev/null)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    board_w=${BASH_REMATCH[1]} board_h=${BASH_REMATCH[2]}
+    win_x=$((BASH_REMATCH[3] - 10 * scale)) win_y=$((BASH_REMATCH[4] - 10 * scale))
+    [ "$board_w,$board_h" = "$((281 * scale)),$((353 * scale))" ]
+}
+
 read_geometry() {
-    win_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
-    win_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
-    win_w=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
-    win_h=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
+    if [ -n "$wayland" ]; then
+        board_on_screen || true
+        # The compositor keeps the window at the size the game asks for.
+        win_w=$((300 * scale)) win_h=$((375 * scale))
+        return
+    fi
+    local info
+    info=$(xwininfo -id "$window")
+    win_x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    win_y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    win_w=$(awk '/Width:/ {print $2}' <<<"$info")
+    win_h=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
+# Waits up to five seconds for the window to stand at a place, since a window manager or a
+# compositor moves it some time after the pointer has stopped.
+expect_position() {
+    for _ in $(seq 50); do
+        read_geometry
+        [ "$win_x,$win_y" = "$1,$2" ] && break
+        sleep 0.1
+    done
+    [ "$win_x,$win_y" = "$1,$2" ] ||
+        fail "$3: the window is at $win_x,$win_y, not $1,$2; off by $((win_x - $1)),$((win_y - $2))"
+    echo "ok: $3"
 }
 
 # A client point in twips as a screen point in pixels: 15 twips to a pixel, inside a frame
@@ -59,7 +124,10 @@ read_geometry() {
 screen_x() { awk -v t="$1" -v o="$win_x" -v s="$scale" 'BEGIN {printf "%d", o + (2 + t / 15) * s}'; }
 screen_y() { awk -v t="$1" -v o="$win_y" -v s="$scale" 'BEGIN {printf "%d", o + (2 + t / 15) * s}'; }
 
-snap() { import -window root -depth 8 "$shot"; }
+snap() {
+    [ -n "$wayland" ] && [ -n "${rest_x:-}" ] && xdotool mousemove "$rest_x" "$rest_y"
+    import -window root -depth 8 "$shot"
+}
 
 # The colour at a client point, as #RRGGBB, from the last screenshot.
 colour_at() {
@@ -72,6 +140,16 @@ expect_colour() {
     got=$(colour_at "$1" "$2")
     [ "$got" = "$3" ] || fail "$4: at $1,$2 twips expected $3, got $got"
     echo "ok: $4"
+}
+
+# The same for a change still on its way: new screenshots for up to five seconds.
+await_colour() {
+    for _ in $(seq 25); do
+        snap
+        [ "$(colour_at "$1" "$2")" = "$3" ] && break
+        sleep 0.2
+    done
+    expect_colour "$@"
 }
 
 # The centre of a cell (column, row) of the board, in twips.
@@ -138,9 +216,11 @@ start_layout | start_layout_scale2)
     start_game
     snap
     check_home_layout
-    [ "$win_w" = $((300 * scale)) ] && [ "$win_h" = $((375 * scale)) ] ||
-        fail "window is ${win_w}x${win_h}"
-    echo "ok: the window is $win_w by $win_h with no title bar around it"
+    if [ -z "$wayland" ]; then
+        [ "$win_w" = $((300 * scale)) ] && [ "$win_h" = $((375 * scale)) ] ||
+            fail "window is ${win_w}x${win_h}"
+        echo "ok: the window is $win_w by $win_h with no title bar around it"
+    fi
     # The count is painted in black inside the big square.
     darkest=$(convert "$shot" -crop "$((130 * scale))x$((130 * scale))+$(screen_x 200)+$(screen_y 200)" \
         -colorspace gray -format '%[fx:minima]' info:)
@@ -150,10 +230,10 @@ start_layout | start_layout_scale2)
 slide)
     start_game
     drag 1687 2767 2400 2767 # piece 2, right
-    snap
-    expect_colour "$(cell_x 1)" "$(cell_y 2)" "$grey" "piece 2 has left its cell"
+    await_colour "$(cell_x 1)" "$(cell_y 2)" "$grey" "piece 2 has left its cell"
     expect_colour "$(cell_x 3)" 2350 "$olive" "piece 2 stands at the right edge"
     drag 1147 1147 1147 1900 # piece 0, down, blocked by piece 1
+    sleep 0.3
     snap
     expect_colour "$(cell_x 0)" "$(cell_y 0)" "$olive" "the big square stays"
     expect_colour "$(cell_x 0)" "$(cell_y 2)" "$olive" "piece 1 stays"
@@ -161,11 +241,9 @@ slide)
 help_play)
     start_game
     click "${question_mark[@]}"
-    snap
-    expect_colour 2000 1000 "$white" "\"?\" opens the rules"
+    await_colour 2000 1000 "$white" "\"?\" opens the rules"
     click "${play[@]}"
-    snap
-    expect_colour 2000 1000 "$olive" "\"play\" closes them"
+    await_colour 2000 1000 "$olive" "\"play\" closes them"
     expect_colour 3450 "$(cell_y 2)" "$grey" "\"?\" is gone"
     ;;
 double_click)
@@ -192,20 +270,50 @@ window_drag)
     start_game
     x0=$win_x y0=$win_y
     drag 60 60 3060 1560 3 # the right button moves nothing
+    sleep 0.3
     read_geometry
     [ "$win_x,$win_y" = "$x0,$y0" ] || fail "a right-button drag moved the window"
     echo "ok: a right-button drag leaves the window"
     drag 60 60 1560 810 # 100 by 50 pixels
-    read_geometry
-    [ "$win_x,$win_y" = "$((x0 + 100)),$((y0 + 50))" ] ||
-        fail "window at $win_x,$win_y after a drag from $x0,$y0 by 100,50"
-    echo "ok: the window follows the pointer by 100,50"
+    expect_position $((x0 + 100)) $((y0 + 50)) "the window follows the pointer by 100,50"
+    ;;
+fast_drags)
+    # Drags as quick as a flick of the wrist, a hundred moves with at most a millisecond
+    # between them (x, y, microseconds between moves), each of which must leave the window
+    # exactly where the pointer took it. A window that lags behind the pointer does so only
+    # now and then, hence thirty drags. Each five add up to nothing, so the window stays on
+    # the screen.
+    start_game
+    failed=
+    drags=(137,61,0 -83,149,50 211,-97,100 -175,-38,200 -90,-75,500
+        -120,140,1000 95,-60,500 180,90,100 -70,-110,50 -85,-60,0)
+    for drag in "${drags[@]}" "${drags[@]}" "${drags[@]}"; do
+        IFS=, read -r dx dy pause <<<"$drag"
+        x0=$win_x y0=$win_y
+        "$fastdrag" "$(screen_x 60)" "$(screen_y 60)" "$dx" "$dy" 100 "$pause"
+        (expect_position $((x0 + dx)) $((y0 + dy)) "a fast drag by $dx,$dy") || failed=1
+        read_geometry
+    done
+    [ -z "$failed" ] || fail "fast drags left the window off the pointer"
+    ;;
+double_click_play)
+    start_game
+    click "${question_mark[@]}"
+    await_colour 2000 1000 "$white" "\"?\" opens the rules"
+    double_click "${play[@]}"
+    snap
+    expect_colour 2000 1000 "$olive" "a double-click on \"play\" closes them"
+    # A late second click would open them again; look once more a moment later.
+    sleep 0.5
+    snap
+    expect_colour 2000 1000 "$olive" "and they stay closed"
     ;;
 exit)
     start_game
-    double_click "${margin[@]}"
+    click "${question_mark[@]}"
+    await_colour 2000 1000 "$white" "\"?\" opens the rules"
     click "${exit_button[@]}"
-    for _ in $(seq 40); do
+    for _ in $(seq 100); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
     done
@@ -246,3 +354,8 @@ no_display)
     fail "no such case: $case_name"
     ;;
 esac
+
+# Qt warns on stderr of what it could not do for the game; a sound run prints nothing.
+if [ -s "$errors" ]; then
+    fail "the game printed: $(cat "$errors")"
+fi

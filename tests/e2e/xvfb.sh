@@ -1,28 +1,118 @@
 #!/usr/bin/env bash
-# Starts or stops the X server that the end-to-end tests share: xvfb.sh start|stop DIR
+# Starts or stops an X server for the end-to-end tests, bare or with a desktop on it:
+# xvfb.sh start DIR [bare|openbox|weston], xvfb.sh stop DIR. DIR/env then tells the tests
+# how to reach the display.
 set -euo pipefail
 action=$1
 dir=$2
+desktop=${3:-bare}
 mkdir -p "$dir"
+
+fail() {
+    echo "$*"
+    for log in "$dir"/*.log; do
+        [ -s "$log" ] && { echo "--- $log"; cat "$log"; }
+    done
+    exit 1
+}
+
+# Waits up to ten seconds for a command to succeed while the process it waits on lives.
+wait_for() {
+    local pid=$1
+    shift
+    for _ in $(seq 200); do
+        "$@" && return 0
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+
+start_xvfb() {
+    local fifo=$dir/xvfb.fifo display
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    # The pipe stays open for reading until the whole line is in: Xvfb writes the number and
+    # the newline separately and would die of a broken pipe between the two. -noreset keeps
+    # the server from resetting, and refusing a client meanwhile, when the last client leaves.
+    exec 4<>"$fifo"
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$fifo" 4<&- \
+        >"$dir/xvfb.log" 2>&1 &
+    echo $! >"$dir/xvfb.pid"
+    read -r -t 20 -u 4 display || fail "Xvfb did not start"
+    exec 4<&-
+    rm -f "$fifo"
+    echo "$display" >"$dir/xvfb.display"
+    export DISPLAY=:$display
+    echo "DISPLAY=$DISPLAY" >"$dir/env"
+    echo "Xvfb on $DISPLAY"
+}
+
+start_openbox() {
+    openbox --sm-disable </dev/null >"$dir/openbox.log" 2>&1 &
+    echo $! >"$dir/openbox.pid"
+    # Openbox has taken over once it names itself on the root window.
+    wait_for $! sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+        fail "openbox did not start"
+    echo "openbox running"
+}
+
+start_weston() {
+    local runtime=$dir/runtime socket=quervalsk-e2e
+    rm -rf "$runtime"
+    mkdir -m 0700 "$runtime"
+    XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --no-config \
+        --width=1024 --height=768 --socket=$socket --idle-time=0 \
+        </dev/null >"$dir/weston.log" 2>&1 &
+    echo $! >"$dir/weston.pid"
+    wait_for $! test -S "$runtime/$socket" || fail "weston made no socket"
+    # Its output is a window on the X server; the tests point into it.
+    wait_for $! sh -c 'xdotool search --onlyvisible --class weston >/dev/null 2>&1' ||
+        fail "weston showed no window"
+    {
+        echo "XDG_RUNTIME_DIR=$runtime"
+        echo "WAYLAND_DISPLAY=$socket"
+        echo "QT_QPA_PLATFORM=wayland"
+    } >>"$dir/env"
+    echo "weston on $socket"
+}
+
+# Whether a process still runs; one that has ended but is not yet reaped counts as gone.
+running() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+    [[ $state != Z* ]]
+}
+
+# Ends a process this script started and waits for it to be gone.
+stop() {
+    local file=$dir/$1.pid pid
+    [ -f "$file" ] || return 0
+    pid=$(cat "$file")
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 100); do
+        running "$pid" || break
+        sleep 0.05
+    done
+    running "$pid" && kill -9 "$pid" 2>/dev/null
+    rm -f "$file"
+}
 
 case $action in
 start)
-    rm -f "$dir/xvfb.display"
-    # -displayfd lets the server pick a free display and tell us which.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$dir/xvfb.display" \
-        >"$dir/xvfb.log" 2>&1 &
-    echo $! >"$dir/xvfb.pid"
-    for _ in $(seq 100); do
-        [ -s "$dir/xvfb.display" ] && break
-        sleep 0.05
-    done
-    [ -s "$dir/xvfb.display" ] || { echo "Xvfb did not start"; cat "$dir/xvfb.log"; exit 1; }
-    echo "Xvfb on :$(cat "$dir/xvfb.display")"
+    start_xvfb
+    case $desktop in
+    bare) ;;
+    openbox) start_openbox ;;
+    weston) start_weston ;;
+    *) fail "no such desktop: $desktop" ;;
+    esac
     ;;
 stop)
-    if [ -f "$dir/xvfb.pid" ]; then
-        kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
-        rm -f "$dir/xvfb.pid" "$dir/xvfb.display"
-    fi
+    stop weston
+    stop openbox
+    stop xvfb
+    rm -rf "$dir/runtime"
+    rm -f "$dir/xvfb.display" "$dir/env"
     ;;
 esac
