@@ -49,7 +49,15 @@ Application::Application(int& argc, char** argv, const char* desktopEntry) {
 Application::~Application() = default;
 
 int Application::Run() {
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Qt 6.4's Wayland client now and then deadlocks while it takes its connection down, its
+    // event thread stuck in a read that nothing wakes. The windows are gone by now and there is
+    // nothing left to save, so on Wayland the program ends here and the system cleans up.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 void End() {
