@@ -17,6 +17,14 @@ if [ -f "$dir/env" ]; then
 fi
 wayland=
 [ "${QT_QPA_PLATFORM:-}" = wayland ] && wayland=1
+# The xwayland_ cases run the game as an X client of the compositor, through its Xwayland; like
+# a Wayland client, it is found on the screen by its colours.
+game_env=()
+if [[ $case_name == xwayland_* ]]; then
+    case_name=${case_name#xwayland_}
+    game_env=(QT_QPA_PLATFORM=xcb "DISPLAY=${XWAYLAND_DISPLAY:?no Xwayland}")
+    wayland=1
+fi
 shot="$dir/$case_name.ppm"
 errors="$dir/$case_name.stderr"
 scale=1
@@ -39,7 +47,7 @@ trap finish EXIT
 start_game() {
     [ -n "$wayland" ] && enter_weston
     for _ in 1 2 3; do
-        QT_SCALE_FACTOR=$scale "$game" 2>"$errors" &
+        env QT_SCALE_FACTOR=$scale "${game_env[@]}" "$game" 2>"$errors" &
         pid=$!
         window=
         for _ in $(seq 200); do

@@ -62,17 +62,21 @@ start_weston() {
     rm -rf "$runtime"
     mkdir -m 0700 "$runtime"
     XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --no-config \
-        --width=1024 --height=768 --socket=$socket --idle-time=0 \
+        --width=1024 --height=768 --socket=$socket --idle-time=0 --xwayland \
         </dev/null >"$dir/weston.log" 2>&1 &
     echo $! >"$dir/weston.pid"
     wait_for $! test -S "$runtime/$socket" || fail "weston made no socket"
     # Its output is a window on the X server; the tests point into it.
     wait_for $! sh -c 'xdotool search --onlyvisible --class weston >/dev/null 2>&1' ||
         fail "weston showed no window"
+    # Xwayland, for X clients of the compositor, starts when the first of them connects.
+    wait_for $! grep -q 'xserver listening on display' "$dir/weston.log" ||
+        fail "weston offers no Xwayland"
     {
         echo "XDG_RUNTIME_DIR=$runtime"
         echo "WAYLAND_DISPLAY=$socket"
         echo "QT_QPA_PLATFORM=wayland"
+        echo "XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$dir/weston.log")"
     } >>"$dir/env"
     echo "weston on $socket"
 }
