@@ -59,6 +59,13 @@ void GameFixture::moveOnScreen(QPointF global) {
     send(global, Qt::NoButton, QEvent::MouseMove, 10);
 }
 
+void GameFixture::doubleClickOnScreen(QPointF global) {
+    pressOnScreen(global);
+    releaseOnScreen(global);
+    pressAgainOnScreen(global);
+    releaseOnScreen(global);
+}
+
 void GameFixture::moveOnScreenSeenFrom(QPointF global, QPointF windowAt) {
     send(global - windowAt, global, Qt::NoButton, QEvent::MouseMove, 1);
 }
@@ -80,10 +87,7 @@ void GameFixture::pressAgain(float x, float y) {
 }
 
 void GameFixture::doubleClick(float x, float y) {
-    press(x, y);
-    release(x, y);
-    pressAgain(x, y);
-    release(x, y);
+    doubleClickOnScreen(toScreen(x, y));
 }
 
 void GameFixture::click(const WindowedControl& control) {
@@ -94,11 +98,7 @@ void GameFixture::click(const WindowedControl& control) {
 
 void GameFixture::doubleClick(const WindowedControl& control) {
     // Both presses at the place where the control was at the first one.
-    const QPointF centre = centreOnScreen(control);
-    pressOnScreen(centre);
-    releaseOnScreen(centre);
-    pressAgainOnScreen(centre);
-    releaseOnScreen(centre);
+    doubleClickOnScreen(centreOnScreen(control));
 }
 
 QPointF GameFixture::toScreen(float x, float y) const {

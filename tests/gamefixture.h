@@ -38,6 +38,7 @@ class GameFixture {
     void pressAgainOnScreen(QPointF global);
     void releaseOnScreen(QPointF global, Qt::MouseButton button = Qt::LeftButton);
     void moveOnScreen(QPointF global);
+    void doubleClickOnScreen(QPointF global);
     // A move as a window system reports it while it still has the window at `windowAt`, the
     // top-left corner of an earlier position, not yet at the latest one asked for.
     void moveOnScreenSeenFrom(QPointF global, QPointF windowAt);
