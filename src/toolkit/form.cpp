@@ -73,6 +73,13 @@ void Form::Show() {
     }
     window_->show();
     surface_->watchPresses(window_->windowHandle());
+    // A Wayland client can't place its own window, and a Wayland compositor's X window manager
+    // ignores an X client's moves too (Xwayland names its outputs XWAYLAND0 and on): there only
+    // the compositor moves the window, which it does when asked while a button is held.
+    const QScreen* screen = window_->screen();
+    compositorPlacesWindow_ =
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+        (screen && screen->name().startsWith(QLatin1String("XWAYLAND")));
     keepOffTaskbar(window_.get());
 }
 
@@ -111,14 +118,7 @@ QPointF Form::clientPoint(QPointF global) const {
 }
 
 bool Form::handOverDrag() {
-    // A Wayland client can't place its own window, and a Wayland compositor's X window manager
-    // ignores an X client's moves too (Xwayland names its outputs XWAYLAND0 and on): there only
-    // the compositor moves the window, which it does when asked while a button is held.
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    const QScreen* screen = window_->screen();
-    const bool xwayland = screen && screen->name().startsWith(QLatin1String("XWAYLAND"));
-    if (!wayland && !xwayland) return false;
-    return window_->windowHandle()->startSystemMove();
+    return compositorPlacesWindow_ && window_->windowHandle()->startSystemMove();
 }
 
 Label* Form::labelAt(float x, float y) const {

@@ -73,4 +73,6 @@ class Form : public Container {
     Surface* surface_;
     mutable std::unique_ptr<QImage> snapshot_;
     mutable bool snapshotStale_ = true;
+    // Decided when the window shows: whether only the window system can move it.
+    bool compositorPlacesWindow_ = false;
 };
