@@ -39,9 +39,17 @@ Form1::Form1()
         Label1[i].SetBackColor(32896);
     Label1[0].SetFont(bigFont);
     Label1[0].SetCaption(std::string(12, ' ') + "0");
+    // The pieces are tab stops too, so that a player without a mouse can move them; "play" is
+    // what Escape clicks.
+    for (int i = 0; i < Label1.Count(); ++i)
+        Label1[i].TabStop = true;
+    Command3.SetCancel(true);
+    SetAccessibleName("Quervalsk");
 
     Load = [this] { Form_Load(); };
     DblClick = [this] { Form_DblClick(); };
+    KeyDown = [this](short k, short s) { Form_KeyDown(k, s); };
+    Label1.AccessibleName = [this](short i) { return Label1_AccessibleName(i); };
     MouseDown = [this](short b, short s, float x, float y) { Form_MouseDown(b, s, x, y); };
     MouseMove = [this](short b, short s, float x, float y) { form_MouseMove(b, s, x, y); };
     Command1.Click = [this] { Command1_Click(); };
@@ -71,6 +79,11 @@ void Form1::Form_DblClick() {
     Frame1.SetVisible(true);
 }
 
+void Form1::Form_KeyDown(short KeyCode, short) {
+    // F1 asks for help, as a double-click on the grey does.
+    if (KeyCode == vbKeyF1) Form_DblClick();
+}
+
 void Form1::Form_MouseDown(short, short, float X, float Y) {
     winPressX = X;
     winPressY = Y;
@@ -98,6 +111,8 @@ void Form1::Command2_Click() {
     Label1[0].SetCaption(std::string(12, ' ') + std::to_string(moveCount));
     Label1[0].SetBackColor(32896);
     Frame1.SetVisible(false);
+    // A new game starts with the keys on the big square.
+    Label1[0].SetFocus();
 }
 
 void Form1::Command3_Click() {
@@ -106,4 +121,21 @@ void Form1::Command3_Click() {
 
 void Form1::Command4_Click() {
     End();
+}
+
+std::string Form1::Label1_AccessibleName(short Index) const {
+    const Label& piece = Label1[Index];
+    const bool wide = piece.Width() > 1000, tall = piece.Height() > 1000;
+    const char* kind = wide && tall ? "big square"
+                       : wide       ? "flat bar"
+                       : tall       ? "upright bar"
+                                    : "small square";
+    const int column = static_cast<int>((piece.Left() - 120) / 1080) + 1;
+    const int row = static_cast<int>((piece.Top() - 120) / 1080) + 1;
+    std::string name =
+        std::string(kind) + ", column " + std::to_string(column) + ", row " + std::to_string(row);
+    if (Index != 0) return name;
+    name += ", " + std::to_string(moveCount) + (moveCount == 1 ? " move" : " moves");
+    if (piece.Top() > 3000 && piece.Left() < 200) name += ", solved";
+    return name;
 }

@@ -8,6 +8,7 @@
 #include "textbox.h"
 
 #include <cstdint>
+#include <string>
 
 class Form1 : public Form {
   public:
@@ -34,10 +35,15 @@ class Form1 : public Form {
 
     void Form_Load();
     void Form_DblClick();
+    void Form_KeyDown(short KeyCode, short Shift);
     void Form_MouseDown(short Button, short Shift, float X, float Y);
     void form_MouseMove(short Button, short Shift, float X, float Y);
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+
+    // What a screen reader calls a piece: its kind and the cell of its top-left corner, and for
+    // the big square the count and whether it stands in the goal.
+    std::string Label1_AccessibleName(short Index) const;
 };

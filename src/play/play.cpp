@@ -1,8 +1,9 @@
-// The rules of play: a press arms a piece, and a drag slides it cell by cell until the colour
-// painted beyond its leading edge says that something blocks it.
+// The rules of play: a press arms a piece, and a drag or an arrow key slides it cell by cell until
+// the colour painted beyond its leading edge says that something blocks it.
 #include "play.h"
 
 #include "form1.h"
+#include "keys.h"
 
 #include <string>
 
@@ -13,6 +14,7 @@ Play::Play(Form1& form) : form(form) {
     form.Label1.MouseMove = [this](short i, short b, short s, float x, float y) {
         Label1_MouseMove(i, b, s, x, y);
     };
+    form.Label1.KeyDown = [this](short i, short k, short s) { Label1_KeyDown(i, k, s); };
 }
 
 void Play::Label1_MouseDown(short, short, short, float X, float Y) {
@@ -32,13 +34,22 @@ void Play::Label1_MouseMove(short Index, short Button, short, float X, float Y) 
     // A drag to the right gets one try per press, blocked or not; the other directions stay
     // armed until they have made their first step.
     if (direction == Direction::Right) form.armed = false;
-    // The drag doesn't change within the event, so the piece keeps going the same way until
-    // something blocks it; the window's edge always does in the end.
-    while (nextCellFree(Index, direction)) {
-        form.armed = false;
-        step(Index, direction);
-        form.moved = -1;
-    }
+    slide(Index, direction);
+    if (form.moved == -1) form.armed = false;
+    finish();
+}
+
+void Play::Label1_KeyDown(short Index, short KeyCode, short) {
+    // An arrow is a drag that way: one slide for each press, blocked or not.
+    const Direction direction = KeyCode == vbKeyRight  ? Direction::Right
+                                : KeyCode == vbKeyLeft ? Direction::Left
+                                : KeyCode == vbKeyDown ? Direction::Down
+                                : KeyCode == vbKeyUp   ? Direction::Up
+                                                       : Direction::None;
+    if (direction == Direction::None) return;
+    form.Command1.SetVisible(false);
+    form.moved = 0;
+    slide(Index, direction);
     finish();
 }
 
@@ -75,6 +86,15 @@ bool Play::free(float x, float y) const {
     // Only the grey background reads this high: pieces, their captions and the world outside
     // the window (-1) all read below.
     return form.Point(x, y) >= 1000000;
+}
+
+void Play::slide(int Index, Direction direction) {
+    // The direction doesn't change within the event, so the piece keeps going the same way until
+    // something blocks it; the window's edge always does in the end.
+    while (nextCellFree(Index, direction)) {
+        step(Index, direction);
+        form.moved = -1;
+    }
 }
 
 void Play::step(int Index, Direction direction) {

@@ -1,16 +1,17 @@
-// The rules of play: a press arms a piece, and a drag slides it cell by cell until the colour
-// painted beyond its leading edge says that something blocks it.
+// The rules of play: a press arms a piece, and a drag or an arrow key slides it cell by cell until
+// the colour painted beyond its leading edge says that something blocks it.
 #pragma once
 
 class Form1;
 
 class Play {
   public:
-    // Takes over the mouse events of the form's pieces.
+    // Takes over the mouse and key events of the form's pieces.
     explicit Play(Form1& form);
 
     void Label1_MouseDown(short Index, short Button, short Shift, float X, float Y);
     void Label1_MouseMove(short Index, short Button, short Shift, float X, float Y);
+    void Label1_KeyDown(short Index, short KeyCode, short Shift);
 
   private:
     enum class Direction { None, Right, Left, Down, Up };
@@ -19,6 +20,7 @@ class Play {
     bool nextCellFree(int Index, Direction direction) const;
     bool free(float x, float y) const;
     void step(int Index, Direction direction);
+    void slide(int Index, Direction direction);
     void finish();
 
     Form1& form;

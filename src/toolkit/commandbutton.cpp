@@ -1,7 +1,9 @@
-// A push button with a caption and a Click event.
+// A push button with a caption and a Click event, pressed with the mouse, or with Space or Enter
+// once Tab has brought the focus to it.
 #include "commandbutton.h"
 
 #include "application.h"
+#include "form.h"
 #include "qtfont.h"
 
 #include <QPushButton>
@@ -9,11 +11,13 @@
 CommandButton::CommandButton(Container& parent, float left, float top, float width, float height,
                              const std::string& caption, const Font& font)
     : WindowedControl(new QPushButton(QString::fromStdString(caption), parent.host()), left, top,
-                      width, height) {
+                      width, height),
+      form_(parent.form()) {
     auto* button = static_cast<QPushButton*>(widget());
     button->setFont(toQFont(font));
-    // The game is played with the mouse alone; a focus frame would only clutter the captions.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the button, a click doesn't take the focus from where the keys left it.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAutoDefault(true);
     QObject::connect(button, &QPushButton::clicked, button, [this] {
         if (Click && !Ended()) Click();
     });
@@ -21,4 +25,11 @@ CommandButton::CommandButton(Container& parent, float left, float top, float wid
 
 std::string CommandButton::Caption() const {
     return static_cast<QPushButton*>(widget())->text().toStdString();
+}
+
+void CommandButton::SetCancel(bool cancel) {
+    if (cancel)
+        form_.cancel_ = this;
+    else if (form_.cancel_ == this)
+        form_.cancel_ = nullptr;
 }

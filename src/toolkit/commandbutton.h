@@ -1,4 +1,5 @@
-// A push button with a caption and a Click event.
+// A push button with a caption and a Click event, pressed with the mouse, or with Space or Enter
+// once Tab has brought the focus to it.
 #pragma once
 
 #include "container.h"
@@ -14,6 +15,11 @@ class CommandButton : public WindowedControl {
                   const std::string& caption, const Font& font);
 
     std::string Caption() const;
+    // The form's Cancel button is clicked by Escape wherever the focus is, while it shows.
+    void SetCancel(bool cancel);
 
     ClickHandler Click;
+
+  private:
+    Form& form_;
 };

@@ -1,26 +1,34 @@
-// The window: a fixed client area in twips that paints its windowless labels and routes the mouse.
+// The window: a fixed client area in twips that paints its windowless labels, routes the mouse and
+// the keys, and moves the keyboard focus among its controls.
 #include "form.h"
 
 #include "application.h"
 #include "colour.h"
+#include "commandbutton.h"
 #include "formwindow.h"
 #include "label.h"
 #include "surface.h"
+#include "surfaceaccessible.h"
 #include "twips.h"
 #include "x11window.h"
 
-#include <QGuiApplication>
+#include <QAccessible>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
+#include <QTextEdit>
 #include <QWindow>
 #include <algorithm>
 
 Form::Form(float clientWidth, float clientHeight, float left, float top)
     : clientWidth_(clientWidth), clientHeight_(clientHeight) {
+    SurfaceAccessible::install();
     const QSize client(twips::toPixels(clientWidth), twips::toPixels(clientHeight));
-    window_ = std::make_unique<FormWindow>(client);
+    window_ =
+        std::make_unique<FormWindow>(client, [this](bool forward) { return focusNext(forward); });
     window_->move(twips::toPixels(left), twips::toPixels(top));
     surface_ = new Surface(*this, window_.get());
     surface_->setGeometry(FormWindow::border, FormWindow::border, client.width(), client.height());
@@ -62,6 +70,7 @@ std::int32_t Form::Point(float x, float y) const {
 
 void Form::Show() {
     if (Load) Load();
+    if (!focusedLabel_) focusFirstStop();
     // The design position, unless that leaves part of the window off a small or scaled screen.
     if (const QScreen* screen = window_->screen()) {
         const QRect room = screen->availableGeometry();
@@ -81,10 +90,16 @@ void Form::Show() {
         QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
         (screen && screen->name().startsWith(QLatin1String("XWAYLAND")));
     keepOffTaskbar(window_.get());
+    // A new window takes the keyboard, so that its keys work before the first click.
+    window_->activateWindow();
 }
 
 void Form::SetIcon(const char* const* xpm) {
     window_->setWindowIcon(QPixmap(xpm));
+}
+
+void Form::SetAccessibleName(const std::string& name) {
+    window_->setAccessibleName(QString::fromStdString(name));
 }
 
 QWidget* Form::host() const {
@@ -100,6 +115,8 @@ void Form::addLabel(Label* label) {
 
 void Form::removeLabel(Label* label) {
     std::erase(labels_, label);
+    std::erase(changedLabels_, label);
+    if (focusedLabel_ == label) focusedLabel_ = nullptr;
 }
 
 void Form::invalidate() {
@@ -126,4 +143,157 @@ Label* Form::labelAt(float x, float y) const {
     for (auto it = labels_.rbegin(); it != labels_.rend(); ++it)
         if ((*it)->contains(x, y)) return *it;
     return nullptr;
+}
+
+namespace {
+
+bool takesTab(const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(w->window());
+}
+
+} // namespace
+
+QWidget* Form::focusScope() const {
+    QWidget* focus = window_->focusWidget();
+    QWidget* scope = focus;
+    while (scope && scope->parentWidget() != surface_)
+        scope = scope->parentWidget();
+    return scope == focus ? nullptr : scope;
+}
+
+bool Form::clickCancel() {
+    if (!cancel_) return false;
+    auto* button = static_cast<QPushButton*>(cancel_->widget());
+    if (!button->isEnabled() || !button->isVisibleTo(window_.get())) return false;
+    button->click();
+    return true;
+}
+
+std::vector<Form::TabStop> Form::tabRing(QWidget* scope) const {
+    std::vector<TabStop> ring;
+    std::vector<QWidget*> widgets;
+    if (scope) {
+        for (QWidget* w : scope->findChildren<QWidget*>())
+            if (takesTab(w)) widgets.push_back(w);
+    } else {
+        std::vector<Label*> labels;
+        for (Label* label : labels_)
+            if (label->TabStop) labels.push_back(label);
+        // Labels move, so their order is taken from where they stand now.
+        std::stable_sort(labels.begin(), labels.end(), [](const Label* a, const Label* b) {
+            return std::pair(a->Top(), a->Left()) < std::pair(b->Top(), b->Left());
+        });
+        for (Label* label : labels)
+            ring.push_back({label, nullptr});
+        for (QWidget* w : surface_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (takesTab(w)) widgets.push_back(w);
+    }
+    // Windowed controls as a page is read: top to bottom, then left to right.
+    auto place = [this](const QWidget* w) {
+        const QPoint p = w->mapTo(surface_, QPoint(0, 0));
+        return std::pair(p.y(), p.x());
+    };
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
+    for (QWidget* w : widgets)
+        ring.push_back({nullptr, w});
+    return ring;
+}
+
+void Form::focusStop(const TabStop& stop, Qt::FocusReason reason) {
+    if (stop.label)
+        focusLabel(stop.label, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+    else
+        stop.widget->setFocus(reason);
+}
+
+bool Form::focusNext(bool forward) {
+    const std::vector<TabStop> ring = tabRing(focusScope());
+    if (ring.empty()) return false;
+    QWidget* focus = window_->focusWidget();
+    const auto n = static_cast<std::ptrdiff_t>(ring.size());
+    std::ptrdiff_t current = -1;
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        const TabStop& stop = ring[static_cast<size_t>(i)];
+        if (stop.label ? focus == surface_ && stop.label == focusedLabel_ : stop.widget == focus)
+            current = i;
+    }
+    const std::ptrdiff_t next =
+        current < 0 ? (forward ? 0 : n - 1) : (current + (forward ? 1 : n - 1)) % n;
+    focusStop(ring[static_cast<size_t>(next)],
+              forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void Form::focusFirstStop() {
+    for (Label* label : labels_)
+        if (label->TabStop) return focusLabel(label, false);
+}
+
+void Form::focusInto(QWidget* container) {
+    const std::vector<TabStop> ring = tabRing(container);
+    if (ring.empty()) return;
+    const bool cue = keyboardCue();
+    focusStop(ring.front(), Qt::OtherFocusReason);
+    window_->setAttribute(Qt::WA_KeyboardFocusChange, cue);
+}
+
+void Form::focusBack(QWidget* control) {
+    if (!control || !control->isVisibleTo(window_.get())) return focusFirstStop();
+    const bool cue = keyboardCue();
+    control->setFocus(Qt::OtherFocusReason);
+    window_->setAttribute(Qt::WA_KeyboardFocusChange, cue);
+}
+
+bool Form::keyboardCue() const {
+    return window_->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void Form::setKeyboardCue(bool shown) {
+    // Qt's own focus frames follow the same flag on the window.
+    if (keyboardCue() == shown) return;
+    window_->setAttribute(Qt::WA_KeyboardFocusChange, shown);
+    // A text box shows its caret only to a player who uses the keys.
+    for (QTextEdit* edit : window_->findChildren<QTextEdit*>())
+        edit->setCursorWidth(shown ? 1 : 0);
+    for (QWidget* w : window_->findChildren<QWidget*>())
+        w->update();
+}
+
+void Form::focusLabel(Label* label, bool byKeyboard) {
+    const bool cue = keyboardCue();
+    const bool hadFocus = surface_->hasFocus();
+    const bool changed = focusedLabel_ != label;
+    focusedLabel_ = label;
+    surface_->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    window_->setAttribute(Qt::WA_KeyboardFocusChange, cue);
+    surface_->update();
+    // The client area announces its focused label when it gains the focus itself.
+    if (hadFocus && changed && QAccessible::isActive()) {
+        QAccessibleEvent event(label->accessible(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+bool Form::labelHasFocus(const Label* label) const {
+    return label == focusedLabel_ && surface_->hasFocus();
+}
+
+void Form::labelChanged(Label* label) {
+    if (!QAccessible::isActive() || !label->accessibleId_) return;
+    if (std::find(changedLabels_.begin(), changedLabels_.end(), label) != changedLabels_.end())
+        return;
+    // A slide moves a label several times in one event; a screen reader hears only where it
+    // ends up, once the event is done.
+    if (changedLabels_.empty())
+        QMetaObject::invokeMethod(
+            surface_, [this] { announceChanges(); }, Qt::QueuedConnection);
+    changedLabels_.push_back(label);
+}
+
+void Form::announceChanges() {
+    std::vector<Label*> changed;
+    changed.swap(changedLabels_);
+    for (Label* label : changed)
+        label->announce();
 }

@@ -1,20 +1,26 @@
-// The window: a fixed client area in twips that paints its windowless labels and routes the mouse.
+// The window: a fixed client area in twips that paints its windowless labels, routes the mouse and
+// the keys, and moves the keyboard focus among its controls.
 #pragma once
 
 #include "container.h"
 #include "font.h"
+#include "keys.h"
 #include "mouse.h"
 
+#include <QtCore/qnamespace.h>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+class CommandButton;
 class Label;
 class QPainter;
 class QImage;
 class QPointF;
 class FormWindow;
 class Surface;
+class QWidget;
 
 class Form : public Container {
   public:
@@ -39,19 +45,44 @@ class Form : public Container {
     void SetIcon(const char* const* xpm);
     // The font that windowed controls take by default.
     const Font& DefaultFont() const { return defaultFont_; }
+    // What a screen reader calls the window; the caption stays empty.
+    void SetAccessibleName(const std::string& name);
 
     ClickHandler Load;
     ClickHandler DblClick;
     MouseHandler MouseDown;
     MouseHandler MouseMove;
+    // The form hears every key first, as a classic form does with KeyPreview set, then the
+    // control with the focus.
+    KeyHandler KeyDown;
 
     QWidget* host() const override;
+    Form& form() override { return *this; }
     // The top-level window, frame included.
     QWidget* window() const;
 
+    // Tab and Shift+Tab: the next or previous stop of the ring that holds the focus. The form's
+    // ring is its labels in reading order of where they stand now, then its windowed controls;
+    // a frame that holds the focus keeps Tab among its own controls.
+    bool focusNext(bool forward);
+    // Gives the focus to the form's first stop: the first label that is a tab stop.
+    void focusFirstStop();
+    // Gives the focus to the first stop within a container that has just shown.
+    void focusInto(QWidget* container);
+    // Gives the focus back to a control as a container hides, or where that control no longer
+    // shows, to the form's first stop.
+    void focusBack(QWidget* control);
+    // Whether the focus cue shows: from the player's first key until the next mouse press.
+    bool keyboardCue() const;
+    void setKeyboardCue(bool shown);
+
   private:
+    friend class CommandButton;
+    friend class Frame;
     friend class Label;
+    friend class LabelAccessible;
     friend class Surface;
+    friend class SurfaceAccessible;
 
     void addLabel(Label* label);
     void removeLabel(Label* label);
@@ -59,6 +90,25 @@ class Form : public Container {
     void invalidate();
     void paint(QPainter& painter) const;
     Label* labelAt(float x, float y) const;
+    // The container control of the client area that holds the focus, such as an open frame, or
+    // null where the focus is on the surface or a control of its own.
+    QWidget* focusScope() const;
+    // Escape clicks the Cancel button where it shows; false where there is none to click.
+    bool clickCancel();
+    // Where Tab goes: a label on the form's surface, or a windowed control.
+    struct TabStop {
+        Label* label;
+        QWidget* widget;
+    };
+    // The stops of the form's own ring, or of a container's, in the order Tab visits them.
+    std::vector<TabStop> tabRing(QWidget* scope) const;
+    void focusStop(const TabStop& stop, Qt::FocusReason reason);
+    // The label that holds the focus while the client area has it.
+    void focusLabel(Label* label, bool byKeyboard);
+    bool labelHasFocus(const Label* label) const;
+    // A label moved or changed its caption: a screen reader hears of it once the event is done.
+    void labelChanged(Label* label);
+    void announceChanges();
     // A point on the screen in client pixels, against the position that Left and Top report.
     QPointF clientPoint(QPointF global) const;
     // Gives a drag of the background to the window system's own interactive move where the
@@ -69,6 +119,9 @@ class Form : public Container {
     float clientHeight_;
     Font defaultFont_;
     std::vector<Label*> labels_;
+    Label* focusedLabel_ = nullptr;
+    CommandButton* cancel_ = nullptr;
+    std::vector<Label*> changedLabels_;
     std::unique_ptr<FormWindow> window_;
     Surface* surface_;
     mutable std::unique_ptr<QImage> snapshot_;

@@ -1,12 +1,13 @@
 // The top-level window: no title bar, a fixed size, and a thin raised frame drawn around the
-// client area.
+// client area. Tab and Shift+Tab within it are the form's to answer.
 #include "formwindow.h"
 
 #include "colour.h"
 
 #include <QPainter>
 
-FormWindow::FormWindow(QSize clientSize) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+FormWindow::FormWindow(QSize clientSize, std::function<bool(bool forward)> tab)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), tab_(std::move(tab)) {
     setFixedSize(clientSize + QSize(2 * border, 2 * border));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -31,4 +32,8 @@ void FormWindow::paintEvent(QPaintEvent*) {
     p.setPen(shadow);
     p.drawLine(inner.bottomLeft(), inner.bottomRight());
     p.drawLine(inner.topRight(), inner.bottomRight());
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+    return tab_(next);
 }

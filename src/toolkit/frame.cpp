@@ -1,11 +1,28 @@
-// A borderless frame without a caption that holds other windowed controls.
+// A borderless frame without a caption that holds other windowed controls. Shown, it takes the
+// keyboard focus to its first control; hidden, it gives it back.
 #include "frame.h"
+
+#include "form.h"
 
 #include <QFrame>
 
 Frame::Frame(Container& parent, float left, float top, float width, float height)
-    : WindowedControl(new QFrame(parent.host()), left, top, width, height) {
+    : WindowedControl(new QFrame(parent.host()), left, top, width, height), form_(parent.form()) {
     auto* frame = static_cast<QFrame*>(widget());
     frame->setFrameShape(QFrame::NoFrame);
     frame->setAutoFillBackground(true);
+}
+
+void Frame::SetVisible(bool visible) {
+    QWidget* frame = widget();
+    QWidget* focus = frame->window()->focusWidget();
+    if (visible && !Visible()) {
+        focusBefore_ = focus;
+        WindowedControl::SetVisible(true);
+        form_.focusInto(frame);
+        return;
+    }
+    // The focus leaves before the frame hides, or Qt would pass it on as if Tab were pressed.
+    if (!visible && Visible() && frame->isAncestorOf(focus)) form_.focusBack(focusBefore_);
+    WindowedControl::SetVisible(visible);
 }

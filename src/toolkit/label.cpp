@@ -1,13 +1,16 @@
 // A windowless label: a rectangle with a back colour and a caption, painted on the form's
-// surface and hit-tested by the form.
+// surface and hit-tested by the form. It can hold the keyboard focus, and a screen reader sees it
+// as an object of its own.
 #include "label.h"
 
 #include "captionlayout.h"
 #include "colour.h"
 #include "form.h"
+#include "labelaccessible.h"
 #include "qtfont.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 Label::Label(Form& form, float left, float top, float width, float height)
@@ -17,12 +20,15 @@ Label::Label(Form& form, float left, float top, float width, float height)
 
 Label::~Label() {
     form_.removeLabel(this);
+    if (accessibleId_) QAccessible::deleteAccessibleInterface(accessibleId_);
 }
 
 void Label::Move(float left, float top) {
     left_ = left;
     top_ = top;
+    moved_ = true;
     form_.invalidate();
+    form_.labelChanged(this);
 }
 
 void Label::SetBackColor(std::int32_t colour) {
@@ -34,12 +40,41 @@ void Label::SetCaption(const std::string& caption) {
     caption_ = caption;
     layout_.reset();
     form_.invalidate();
+    form_.labelChanged(this);
 }
 
 void Label::SetFont(const Font& font) {
     font_ = font;
     layout_.reset();
     form_.invalidate();
+}
+
+void Label::SetFocus() {
+    form_.focusLabel(this, false);
+}
+
+QAccessibleInterface* Label::accessible() const {
+    if (!accessibleId_) {
+        auto* self = const_cast<Label*>(this);
+        self->announcedName_ = LabelAccessible::nameOf(*this);
+        self->moved_ = false;
+        accessibleId_ = QAccessible::registerAccessibleInterface(new LabelAccessible(*self));
+    }
+    return QAccessible::accessibleInterface(accessibleId_);
+}
+
+void Label::announce() {
+    // Nothing to tell a screen reader that has never asked about the label.
+    if (!accessibleId_) return;
+    if (moved_) {
+        QAccessibleEvent event(accessible(), QAccessible::LocationChanged);
+        QAccessible::updateAccessibility(&event);
+        moved_ = false;
+    }
+    const std::string name = LabelAccessible::nameOf(*this);
+    if (name == announcedName_) return;
+    announcedName_ = name;
+    LabelAccessible::nameChanged(accessible());
 }
 
 bool Label::contains(float x, float y) const {
@@ -57,5 +92,18 @@ void Label::paint(QPainter& painter) const {
     painter.setClipRect(r);
     painter.setPen(colour::toQColor(foreColor_));
     layout_->draw(painter, r.topLeft());
+    painter.restore();
+}
+
+void Label::paintFocusCue(QPainter& painter) const {
+    // A dark ring with a light line in it, a few pixels inside the edge, shows on any colour.
+    const QRectF r =
+        QRectF(twips::toPixelRect(left_, top_, width_, height_)).adjusted(4, 4, -4, -4);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 3));
+    painter.drawRect(r);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(r);
     painter.restore();
 }

@@ -1,17 +1,21 @@
 // A windowless label: a rectangle with a back colour and a caption, painted on the form's
-// surface and hit-tested by the form.
+// surface and hit-tested by the form. It can hold the keyboard focus, and a screen reader sees it
+// as an object of its own.
 #pragma once
 
 #include "font.h"
+#include "keys.h"
 #include "mouse.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 class Form;
 class QPainter;
 class CaptionLayout;
+class QAccessibleInterface;
 
 class Label {
   public:
@@ -35,14 +39,31 @@ class Label {
     void SetCaption(const std::string& caption);
     void SetFont(const Font& font);
 
+    // Whether Tab stops at the label; a classic label is passed over.
+    bool TabStop = false;
+    // Gives the label the keyboard focus; its KeyDown hears the keys from then on.
+    void SetFocus();
+
     MouseHandler MouseDown;
     MouseHandler MouseMove;
+    KeyHandler KeyDown;
+    // What a screen reader calls the label, asked again whenever the label moves or changes.
+    std::function<std::string()> AccessibleName;
+
+    // The label as a screen reader sees it, made when first asked for.
+    QAccessibleInterface* accessible() const;
 
   private:
     friend class Form;
+    friend class LabelAccessible;
+    friend class Surface;
 
     bool contains(float x, float y) const;
     void paint(QPainter& painter) const;
+    // The keyboard focus, drawn over the label on the screen alone.
+    void paintFocusCue(QPainter& painter) const;
+    // Tells a screen reader what changed since it was last told: a new place, a new name.
+    void announce();
 
     Form& form_;
     float left_, top_, width_, height_;
@@ -52,4 +73,8 @@ class Label {
     Font font_;
     // The caption laid out once per change of text or font, not on every paint.
     mutable std::unique_ptr<CaptionLayout> layout_;
+    // Qt's registry owns the accessible object; the label names it by its id.
+    mutable unsigned accessibleId_ = 0;
+    std::string announcedName_;
+    bool moved_ = false;
 };

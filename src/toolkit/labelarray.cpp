@@ -11,6 +11,12 @@ LabelArray::LabelArray(Form& form, std::span<const Design> designs) {
         label->MouseMove = [this, index](short button, short shift, float x, float y) {
             if (MouseMove) MouseMove(index, button, shift, x, y);
         };
+        label->KeyDown = [this, index](short keyCode, short shift) {
+            if (KeyDown) KeyDown(index, keyCode, shift);
+        };
+        label->AccessibleName = [this, index] {
+            return AccessibleName ? AccessibleName(index) : std::string();
+        };
         labels_.push_back(std::move(label));
     }
 }

@@ -3,8 +3,10 @@
 
 #include "label.h"
 
+#include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 class LabelArray {
@@ -24,6 +26,9 @@ class LabelArray {
 
     IndexedMouseHandler MouseDown;
     IndexedMouseHandler MouseMove;
+    IndexedKeyHandler KeyDown;
+    // What a screen reader calls element Index.
+    std::function<std::string(short Index)> AccessibleName;
 
   private:
     std::vector<std::unique_ptr<Label>> labels_;

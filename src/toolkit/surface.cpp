@@ -1,5 +1,5 @@
-// The form's client area: paints the form's surface and turns Qt's mouse events into the
-// toolkit's, routed to the label under the pointer or to the form itself.
+// The form's client area: paints the form's surface and turns Qt's mouse and key events into the
+// toolkit's, routed to the label under the pointer or with the focus, or to the form itself.
 //
 // What Qt delivers, and what the handlers see of it. The game's buttons are left, right and
 // middle; Button is their code (1, 2, 4), or in a move the sum of those held.
@@ -24,6 +24,22 @@
 //   left move on the background where the    hands the drag to the compositor's interactive
 //   window system places windows itself      move, ends the capture, raises nothing
 //
+// Keys go to the control with the focus, as a classic form sends them. KeyCode is the classic
+// virtual key code (keys.h); keys without one raise nothing.
+//
+//   Qt delivers                              the toolkit raises
+//   ---------------------------------------  ------------------------------------------------
+//   key press while a game button is held    nothing: the gesture under way owns the moment
+//   key press (an auto-repeat is one too)    shows the focus cue, then the form's KeyDown,
+//                                            then what the rows below say
+//   Tab, Shift+Tab                           the focus moves round its ring (Form::focusNext)
+//   Escape                                   Click of the form's Cancel button where it shows
+//   Space or Enter on a push button          its Click
+//   a key while a label has the focus        that label's KeyDown
+//   a key in a text box                      the text box's own: caret and scrolling
+//   key release; a modifier alone            nothing
+//   mouse press anywhere in the window       hides the focus cue
+//
 // A label hears of the pointer relative to its own corner, from the event's position in the
 // window. The form hears of it from the event's screen position against where Left and Top
 // say the window is, so that dragging the window sees figures that agree with each other even
@@ -35,8 +51,12 @@
 #include "label.h"
 #include "twips.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 namespace {
 
@@ -52,6 +72,50 @@ short shiftCode(Qt::KeyboardModifiers modifiers) {
     return static_cast<short>((modifiers & Qt::ShiftModifier ? 1 : 0) |
                               (modifiers & Qt::ControlModifier ? 2 : 0) |
                               (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
+// The classic virtual key code of a Qt key, or 0 where there is none.
+short keyCode(int key) {
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return static_cast<short>(key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return static_cast<short>(vbKeyF1 + (key - Qt::Key_F1));
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return vbKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return vbKeyReturn;
+    case Qt::Key_Escape:
+        return vbKeyEscape;
+    case Qt::Key_Space:
+        return vbKeySpace;
+    case Qt::Key_PageUp:
+        return vbKeyPageUp;
+    case Qt::Key_PageDown:
+        return vbKeyPageDown;
+    case Qt::Key_End:
+        return vbKeyEnd;
+    case Qt::Key_Home:
+        return vbKeyHome;
+    case Qt::Key_Left:
+        return vbKeyLeft;
+    case Qt::Key_Up:
+        return vbKeyUp;
+    case Qt::Key_Right:
+        return vbKeyRight;
+    case Qt::Key_Down:
+        return vbKeyDown;
+    default:
+        return 0;
+    }
+}
+
+bool isModifier(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Super_L ||
+           key == Qt::Key_Super_R;
 }
 
 } // namespace
@@ -72,13 +136,51 @@ bool Surface::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         previousPressOnBackground_ = pressOnBackground_;
         pressOnBackground_ = false;
+        form_.setKeyboardCue(false);
     }
+    if (event->type() == QEvent::KeyPress) return previewKey(static_cast<QKeyEvent*>(event));
+    return false;
+}
+
+bool Surface::previewKey(const QKeyEvent* event) {
+    if (Ended() || (QGuiApplication::mouseButtons() & gameButtons) || captured_) return true;
+    if (isModifier(event->key())) return false;
+    form_.setKeyboardCue(true);
+    const short code = keyCode(event->key());
+    const short shift = shiftCode(event->modifiers());
+    if (code && form_.KeyDown) form_.KeyDown(code, shift);
+    if (Ended()) return true;
+    if (code == vbKeyEscape) return form_.clickCancel();
     return false;
 }
 
 void Surface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     form_.paint(painter);
+    // The focus cue is drawn on the screen only: what Point reads never changes with it.
+    if (form_.focusedLabel_ && hasFocus() && form_.keyboardCue())
+        form_.focusedLabel_->paintFocusCue(painter);
+}
+
+void Surface::keyPressEvent(QKeyEvent* event) {
+    // Keys that a windowed control on the surface passed over are not the labels' to hear.
+    const short code = keyCode(event->key());
+    Label* label = form_.focusedLabel_;
+    if (!hasFocus() || !label || !code || Ended()) return event->ignore();
+    if (label->KeyDown) label->KeyDown(code, shiftCode(event->modifiers()));
+}
+
+void Surface::focusInEvent(QFocusEvent*) {
+    update();
+    Label* label = form_.focusedLabel_;
+    if (!label || !QAccessible::isActive()) return;
+    // The client area itself has no name to speak: the label with the focus is what has it.
+    QAccessibleEvent focus(label->accessible(), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void Surface::focusOutEvent(QFocusEvent*) {
+    update();
 }
 
 Label* Surface::targetAt(const QMouseEvent* event) const {
@@ -103,6 +205,8 @@ void Surface::press(QMouseEvent* event) {
     if (!captured_ || (event->buttons() & gameButtons) == event->button()) {
         captive_ = targetAt(event);
         captured_ = true;
+        // A pressed label takes the keyboard too, unless a frame on the form holds it.
+        if (captive_ && captive_->TabStop && !form_.focusScope()) form_.focusLabel(captive_, false);
     }
     pressOnBackground_ = !captive_ && event->button() == Qt::LeftButton;
     dispatch(captive_, true, buttonCode(event->button()), event);

@@ -1,5 +1,5 @@
-// The form's client area: paints the form's surface and turns Qt's mouse events into the
-// toolkit's, routed to the label under the pointer or to the form itself.
+// The form's client area: paints the form's surface and turns Qt's mouse and key events into the
+// toolkit's, routed to the label under the pointer or with the focus, or to the form itself.
 #pragma once
 
 #include <QWidget>
@@ -12,8 +12,11 @@ class Surface : public QWidget {
     Surface(Form& form, QWidget* parent);
 
     // Watches every press in the top-level window, so that a double-click is raised only when
-    // both of its presses went to the form's background.
+    // both of its presses went to the form's background, and every key, which the form hears
+    // first.
     void watchPresses(QObject* window);
+
+    Form& form() const { return form_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -22,12 +25,17 @@ class Surface : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     // The control that the pointer's events go to: a label, or the form when null.
     Label* targetAt(const QMouseEvent* event) const;
     void press(QMouseEvent* event);
     void dispatch(Label* target, bool down, short button, const QMouseEvent* event);
+    // The form's KeyDown and its Cancel button; true when the key goes no further.
+    bool previewKey(const QKeyEvent* event);
 
     Form& form_;
     // After a press, every event goes to the pressed control until all buttons are up.

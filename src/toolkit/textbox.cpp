@@ -10,6 +10,10 @@ TextBox::TextBox(Container& parent, float left, float top, float width, float he
     : WindowedControl(new QTextEdit(parent.host()), left, top, width, height) {
     auto* edit = static_cast<QTextEdit*>(widget());
     edit->setReadOnly(true);
+    // A caret that the arrow keys move, so that the text can be read line by line; it shows only
+    // while the focus cue does.
+    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit->setCursorWidth(0);
     edit->setFont(toQFont(font));
     edit->setLineWrapMode(QTextEdit::WidgetWidth);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

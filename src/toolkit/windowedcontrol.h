@@ -17,7 +17,7 @@ class WindowedControl {
 
     // The control's own flag: a control inside a hidden frame still reads as visible.
     bool Visible() const { return visible_; }
-    void SetVisible(bool visible);
+    virtual void SetVisible(bool visible);
     // Brings the control in front of its siblings.
     void ZOrder();
 

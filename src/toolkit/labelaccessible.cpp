@@ -1,0 +1,78 @@
+// A windowless label as a screen reader sees it: an object of the form's client area with a name,
+// a place on the screen and the keyboard focus when it holds it.
+#include "labelaccessible.h"
+
+#include "form.h"
+#include "label.h"
+#include "twips.h"
+
+#include <QWidget>
+
+LabelAccessible::LabelAccessible(Label& label) : label_(label) {}
+
+std::string LabelAccessible::nameOf(const Label& label) {
+    std::string name = label.AccessibleName ? label.AccessibleName() : std::string();
+    return name.empty() ? label.Caption() : name;
+}
+
+void LabelAccessible::nameChanged(QAccessibleInterface* label) {
+    QAccessibleEvent event(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool LabelAccessible::isValid() const {
+    return true;
+}
+
+QObject* LabelAccessible::object() const {
+    return nullptr;
+}
+
+QWindow* LabelAccessible::window() const {
+    return label_.form_.host()->window()->windowHandle();
+}
+
+QAccessibleInterface* LabelAccessible::childAt(int, int) const {
+    return nullptr;
+}
+
+QAccessibleInterface* LabelAccessible::parent() const {
+    return QAccessible::queryAccessibleInterface(label_.form_.host());
+}
+
+QAccessibleInterface* LabelAccessible::child(int) const {
+    return nullptr;
+}
+
+int LabelAccessible::childCount() const {
+    return 0;
+}
+
+int LabelAccessible::indexOfChild(const QAccessibleInterface*) const {
+    return -1;
+}
+
+QString LabelAccessible::text(QAccessible::Text t) const {
+    if (t != QAccessible::Name) return {};
+    return QString::fromStdString(nameOf(label_));
+}
+
+void LabelAccessible::setText(QAccessible::Text, const QString&) {}
+
+QRect LabelAccessible::rect() const {
+    const QWidget* surface = label_.form_.host();
+    const QRect r =
+        twips::toPixelRect(label_.Left(), label_.Top(), label_.Width(), label_.Height());
+    return {surface->mapToGlobal(r.topLeft()), r.size()};
+}
+
+QAccessible::Role LabelAccessible::role() const {
+    return QAccessible::Button;
+}
+
+QAccessible::State LabelAccessible::state() const {
+    QAccessible::State s;
+    s.focusable = label_.TabStop;
+    s.focused = label_.form_.labelHasFocus(&label_);
+    return s;
+}
