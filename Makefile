@@ -1,5 +1,5 @@
 # Set-up, build, run and test in one step each; every target installs what is missing first.
-PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
+PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev libbenchmark-dev \
             libxcb1-dev pkg-config fonts-dejavu-core librsvg2-bin \
             desktop-file-utils appstream dpkg-dev valgrind xvfb xauth xdotool imagemagick x11-utils \
             qt6-wayland openbox weston xwayland libxtst-dev lintian man-db file

@@ -16,6 +16,7 @@ GameFixture::GameFixture() {
     form.Show();
     QWidget* w = form.window();
     if (!QTest::qWaitForWindowExposed(w)) qFatal("the game window was never exposed");
+    if (!QTest::qWaitForWindowActive(w)) qFatal("the game window never became active");
     window_ = w->windowHandle();
 }
 
@@ -117,6 +118,22 @@ QPointF GameFixture::centreOf(int index) const {
 
 QPointF GameFixture::placeOf(int index) const {
     return {form.Label1[index].Left(), form.Label1[index].Top()};
+}
+
+void GameFixture::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window_, key, modifiers);
+}
+
+int GameFixture::focusedPiece() const {
+    for (int i = 0; i < form.Label1.Count(); ++i)
+        if (form.ActiveLabel() == &form.Label1[i]) return i;
+    return -1;
+}
+
+bool GameFixture::tabTo(int index) {
+    for (int n = 0; n < 12 && focusedPiece() != index; ++n)
+        key(Qt::Key_Tab);
+    return focusedPiece() == index;
 }
 
 void GameFixture::drag(int index, float dx, float dy) {

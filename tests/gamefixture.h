@@ -55,6 +55,13 @@ class GameFixture {
 
     Qt::MouseButtons held() const { return held_; }
 
+    // A key pressed and let go, as the window system sends it to the active window.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The piece with the keyboard focus, or -1.
+    int focusedPiece() const;
+    // Presses Tab until the piece has the focus; false if it never comes.
+    bool tabTo(int index);
+
   private:
     // Advances the event clock by `after` milliseconds, keeps track of the buttons held, and
     // sends one event at a point on the screen.

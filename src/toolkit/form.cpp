@@ -269,10 +269,17 @@ void Form::focusLabel(Label* label, bool byKeyboard) {
     window_->setAttribute(Qt::WA_KeyboardFocusChange, cue);
     surface_->update();
     // The client area announces its focused label when it gains the focus itself.
-    if (hadFocus && changed && QAccessible::isActive()) {
-        QAccessibleEvent event(label->accessible(), QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (hadFocus && changed) announceFocus();
+}
+
+void Form::announceFocus() {
+    if (!focusedLabel_ || !surface_->hasFocus() || !QAccessible::isActive()) return;
+    QAccessibleEvent event(focusedLabel_->accessible(), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+const Label* Form::ActiveLabel() const {
+    return surface_->hasFocus() ? focusedLabel_ : nullptr;
 }
 
 bool Form::labelHasFocus(const Label* label) const {

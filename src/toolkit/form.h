@@ -72,6 +72,8 @@ class Form : public Container {
     // Gives the focus back to a control as a container hides, or where that control no longer
     // shows, to the form's first stop.
     void focusBack(QWidget* control);
+    // The label with the keyboard focus, or null where the focus is elsewhere.
+    const Label* ActiveLabel() const;
     // Whether the focus cue shows: from the player's first key until the next mouse press.
     bool keyboardCue() const;
     void setKeyboardCue(bool shown);
@@ -106,6 +108,8 @@ class Form : public Container {
     // The label that holds the focus while the client area has it.
     void focusLabel(Label* label, bool byKeyboard);
     bool labelHasFocus(const Label* label) const;
+    // Tells a screen reader which label has the focus.
+    void announceFocus();
     // A label moved or changed its caption: a screen reader hears of it once the event is done.
     void labelChanged(Label* label);
     void announceChanges();

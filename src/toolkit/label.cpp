@@ -66,15 +66,22 @@ QAccessibleInterface* Label::accessible() const {
 void Label::announce() {
     // Nothing to tell a screen reader that has never asked about the label.
     if (!accessibleId_) return;
+    const std::string name = LabelAccessible::nameOf(*this);
+    const bool renamed = name != announcedName_;
+    announcedName_ = name;
+    if (renamed && form_.labelHasFocus(this)) {
+        // Orca 43 speaks no new name of the object it is on, whatever event carries it: the
+        // label becomes a new object and the focus lands on it again, which Orca does speak.
+        QAccessible::deleteAccessibleInterface(accessibleId_);
+        accessibleId_ = QAccessible::registerAccessibleInterface(new LabelAccessible(*this));
+        form_.announceFocus();
+    }
     if (moved_) {
         QAccessibleEvent event(accessible(), QAccessible::LocationChanged);
         QAccessible::updateAccessibility(&event);
         moved_ = false;
     }
-    const std::string name = LabelAccessible::nameOf(*this);
-    if (name == announcedName_) return;
-    announcedName_ = name;
-    LabelAccessible::nameChanged(accessible());
+    if (renamed) LabelAccessible::nameChanged(accessible());
 }
 
 bool Label::contains(float x, float y) const {

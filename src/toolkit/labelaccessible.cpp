@@ -67,7 +67,8 @@ QRect LabelAccessible::rect() const {
 }
 
 QAccessible::Role LabelAccessible::role() const {
-    return QAccessible::Button;
+    // A list item is read out by its name alone, as a screen reader reads the entries of a list.
+    return QAccessible::ListItem;
 }
 
 QAccessible::State LabelAccessible::state() const {

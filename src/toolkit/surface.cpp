@@ -172,11 +172,11 @@ void Surface::keyPressEvent(QKeyEvent* event) {
 
 void Surface::focusInEvent(QFocusEvent*) {
     update();
-    Label* label = form_.focusedLabel_;
-    if (!label || !QAccessible::isActive()) return;
-    // The client area itself has no name to speak: the label with the focus is what has it.
-    QAccessibleEvent focus(label->accessible(), QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    // The client area itself has nothing to say: the label with the focus has. Qt tells a screen
+    // reader of the client area once this returns, so the label follows after that.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(
+            this, [this] { form_.announceFocus(); }, Qt::QueuedConnection);
 }
 
 void Surface::focusOutEvent(QFocusEvent*) {

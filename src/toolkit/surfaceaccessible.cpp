@@ -1,8 +1,9 @@
 // The form's client area as a screen reader sees it: its windowless labels first, then the
-// windowed controls on it.
+// windowed controls on it. The window and its frames are given their roles here too.
 #include "surfaceaccessible.h"
 
 #include "form.h"
+#include "formwindow.h"
 #include "label.h"
 #include "surface.h"
 
@@ -13,6 +14,9 @@ namespace {
 QAccessibleInterface* factory(const QString& key, QObject* object) {
     if (auto* surface = dynamic_cast<Surface*>(object))
         return new SurfaceAccessible(surface, surface->form());
+    // The window without a title bar is still a window, named for the game.
+    if (auto* window = dynamic_cast<FormWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     // A frame is a plain container to a screen reader; Qt's own "frame" role reads as a window
     // of its own, which a screen reader won't follow the focus into.
     if (key == QLatin1String("QFrame") && object->metaObject() == &QFrame::staticMetaObject)

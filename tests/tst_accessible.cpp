@@ -1,0 +1,241 @@
+// What a screen reader sees: the window, the pieces with their names, places and focus, the
+// buttons and the rules, and the events that a slide, a count and the goal raise.
+#include "gamefixture.h"
+#include "storedsolution.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <QWidget>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+struct Heard {
+    QAccessible::Event type;
+    QString name;
+};
+
+std::vector<Heard> heard;
+
+void record(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    heard.push_back({event->type(), iface ? iface->text(QAccessible::Name) : QString()});
+}
+
+QAccessibleInterface* accessibleOf(const QWidget* w) {
+    return QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w));
+}
+
+// From now on: what earlier events still had on their way is passed on and forgotten.
+void listen() {
+    QCoreApplication::processEvents();
+    heard.clear();
+}
+
+// The events heard once the event loop has passed them on, of one kind.
+QStringList namesHeard(QAccessible::Event type) {
+    QCoreApplication::processEvents();
+    QStringList names;
+    for (const Heard& h : heard)
+        if (h.type == type) names << h.name;
+    return names;
+}
+
+} // namespace
+
+class TestAccessible : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void window();
+    void pieces_data();
+    void pieces();
+    void controlsOfThePanel();
+    void slideEvents_data();
+    void slideEvents();
+    void focusEvents();
+    void goalIsSolved();
+};
+
+void TestAccessible::initTestCase() {
+    QAccessible::installUpdateHandler(record);
+    // As a screen reader on the bus would: Qt passes events on only while accessibility is on.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+void TestAccessible::window() {
+    GameFixture game;
+    QAccessibleInterface* window = accessibleOf(game.form.window());
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Quervalsk"));
+    QCOMPARE(window->role(), QAccessible::Window);
+    QAccessibleInterface* client = accessibleOf(game.form.host());
+    QCOMPARE(client->parent()->object(), game.form.window());
+    // The nine pieces first, then the windowed controls: the panel and "?".
+    QCOMPARE(client->childCount(), 11);
+    QStringList controls;
+    for (int i = 9; i < 11; ++i)
+        controls << client->child(i)->text(QAccessible::Name);
+    QVERIFY(controls.contains(QStringLiteral("?")));
+    // The focus is on the big square from the start.
+    QCOMPARE(client->focusChild(), client->child(0));
+    QVERIFY(client->child(0)->state().focused);
+}
+
+void TestAccessible::pieces_data() {
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("0") << 0 << "big square, column 1, row 1, 0 moves";
+    QTest::newRow("1") << 1 << "small square, column 1, row 3";
+    QTest::newRow("2") << 2 << "small square, column 2, row 3";
+    QTest::newRow("3") << 3 << "flat bar, column 3, row 2";
+    QTest::newRow("4") << 4 << "flat bar, column 3, row 1";
+    QTest::newRow("5") << 5 << "flat bar, column 3, row 4";
+    QTest::newRow("6") << 6 << "flat bar, column 3, row 5";
+    QTest::newRow("7") << 7 << "upright bar, column 1, row 4";
+    QTest::newRow("8") << 8 << "upright bar, column 2, row 4";
+}
+
+void TestAccessible::pieces() {
+    QFETCH(int, piece);
+    QFETCH(QString, name);
+    GameFixture game;
+    QAccessibleInterface* client = accessibleOf(game.form.host());
+    QAccessibleInterface* p = client->child(piece);
+    QCOMPARE(p->text(QAccessible::Name), name);
+    QCOMPARE(p->role(), QAccessible::ListItem);
+    QVERIFY(p->state().focusable);
+    QCOMPARE(p->state().focused, piece == 0);
+    QCOMPARE(p->parent(), client);
+    QCOMPARE(client->indexOfChild(p), piece);
+    // Its rectangle on the screen, in the same logical pixels as the window's.
+    const Label& l = game.form.Label1[piece];
+    const QPointF topLeft = game.toScreen(l.Left(), l.Top());
+    const QRect expected(topLeft.toPoint(),
+                         QSize(qRound(l.Width() / 15.0), qRound(l.Height() / 15.0)));
+    QCOMPARE(p->rect(), expected);
+    QCOMPARE(client->childAt(expected.center().x(), expected.center().y()), p);
+}
+
+void TestAccessible::controlsOfThePanel() {
+    GameFixture game;
+    Form1& f = game.form;
+    QCOMPARE(accessibleOf(f.Command1.widget())->text(QAccessible::Name), QStringLiteral("?"));
+    QCOMPARE(accessibleOf(f.Command2.widget())->text(QAccessible::Name), QStringLiteral("reset"));
+    QCOMPARE(accessibleOf(f.Command3.widget())->text(QAccessible::Name), QStringLiteral("play"));
+    QCOMPARE(accessibleOf(f.Command4.widget())->text(QAccessible::Name), QStringLiteral("exit"));
+    // A plain container, so that a screen reader follows the focus into it.
+    QCOMPARE(accessibleOf(f.Frame1.widget())->role(), QAccessible::Pane);
+    QAccessibleTextInterface* text = accessibleOf(f.Text1.widget())->textInterface();
+    QVERIFY(text);
+    const QString rules = QString::fromStdString(f.Text1.Text()).replace(u"\r\n"_qs, u"\n"_qs);
+    QCOMPARE(text->text(0, text->characterCount()), rules);
+}
+
+void TestAccessible::slideEvents_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QPointF>("drag");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("count");
+
+    QTest::newRow("piece 2 dragged two cells right")
+        << false << 2 << QPointF(600, 0) << "small square, column 4, row 3"
+        << "big square, column 1, row 1, 1 move";
+    QTest::newRow("piece 2 by the Right key")
+        << true << 2 << QPointF(600, 0) << "small square, column 4, row 3"
+        << "big square, column 1, row 1, 1 move";
+    QTest::newRow("piece 3 by the Down key")
+        << true << 3 << QPointF(0, 600) << "flat bar, column 3, row 3"
+        << "big square, column 1, row 1, 1 move";
+    QTest::newRow("the big square, blocked, raises nothing")
+        << true << 0 << QPointF(0, 600) << QString() << QString();
+}
+
+void TestAccessible::slideEvents() {
+    QFETCH(bool, byKey);
+    QFETCH(int, piece);
+    QFETCH(QPointF, drag);
+    QFETCH(QString, name);
+    QFETCH(QString, count);
+    GameFixture game;
+    QAccessibleInterface* client = accessibleOf(game.form.host());
+    // A screen reader has read the board.
+    for (int i = 0; i < client->childCount(); ++i)
+        client->child(i)->text(QAccessible::Name);
+    if (byKey) {
+        QVERIFY(game.tabTo(piece));
+        listen();
+        game.key(drag.x() > 0 ? Qt::Key_Right : Qt::Key_Down);
+    } else {
+        listen();
+        game.drag(piece, float(drag.x()), float(drag.y()));
+    }
+    // One of each for the piece, however many cells it went; the count renames the big square.
+    const QStringList moved = namesHeard(QAccessible::LocationChanged);
+    const QStringList renamed = namesHeard(QAccessible::NameChanged);
+    if (name.isEmpty()) {
+        QCOMPARE(moved, QStringList());
+        QCOMPARE(renamed, QStringList());
+        return;
+    }
+    QCOMPARE(moved, QStringList{name});
+    // The focus lands anew on the piece that slid, which a screen reader speaks at once.
+    QCOMPARE(namesHeard(QAccessible::Focus).last(), name);
+    QCOMPARE(renamed.size(), 2);
+    QVERIFY(renamed.contains(name));
+    QVERIFY(renamed.contains(count));
+}
+
+void TestAccessible::focusEvents() {
+    GameFixture game;
+    listen();
+    game.key(Qt::Key_Tab);
+    game.key(Qt::Key_Tab);
+    QCOMPARE(namesHeard(QAccessible::Focus),
+             (QStringList{"flat bar, column 3, row 1", "flat bar, column 3, row 2"}));
+    QAccessibleInterface* client = accessibleOf(game.form.host());
+    QCOMPARE(client->focusChild(), client->child(3));
+    // The help opened with F1: the focus is on the rules.
+    listen();
+    game.key(Qt::Key_F1);
+    const QStringList focus = namesHeard(QAccessible::Focus);
+    QVERIFY(!heard.empty());
+    QCOMPARE(heard.back().type, QAccessible::Focus);
+    QCOMPARE(accessibleOf(game.form.Text1.widget())->role(), QAccessible::EditableText);
+    // Escape gives the focus back to the piece, and a screen reader hears of it.
+    listen();
+    game.key(Qt::Key_Escape);
+    QCOMPARE(namesHeard(QAccessible::Focus).back(), QStringLiteral("flat bar, column 3, row 2"));
+    Q_UNUSED(focus);
+}
+
+void TestAccessible::goalIsSolved() {
+    const std::vector<Move> moves = loadSolution(SOLUTION_FIXTURE_PATH);
+    GameFixture game;
+    QAccessibleInterface* client = accessibleOf(game.form.host());
+    for (size_t n = 0; n + 1 < moves.size(); ++n)
+        playMove(game, moves[n]);
+    QCOMPARE(client->child(0)->text(QAccessible::Name),
+             QStringLiteral("big square, column 1, row 3, 62 moves"));
+    listen();
+    playMove(game, moves.back());
+    QCOMPARE(namesHeard(QAccessible::NameChanged),
+             QStringList{"big square, column 1, row 4, 63 moves, solved"});
+    // Reset starts a new game: the name follows.
+    listen();
+    game.key(Qt::Key_F1);
+    game.key(Qt::Key_Tab);
+    game.key(Qt::Key_Space);
+    QCOMPARE(client->child(0)->text(QAccessible::Name),
+             QStringLiteral("big square, column 1, row 1, 0 moves"));
+    QVERIFY(namesHeard(QAccessible::NameChanged)
+                .contains(QStringLiteral("big square, column 1, row 1, 0 moves")));
+}
+
+QTEST_MAIN(TestAccessible)
+#include "tst_accessible.moc"
