@@ -267,7 +267,8 @@ void Form::focusLabel(Label* label, bool byKeyboard) {
     focusedLabel_ = label;
     surface_->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
     window_->setAttribute(Qt::WA_KeyboardFocusChange, cue);
-    surface_->update();
+    // Only the cue shows where the focus is; a mouse player's press repaints nothing for it.
+    if (cue && changed) surface_->update();
     // The client area announces its focused label when it gains the focus itself.
     if (hadFocus && changed) announceFocus();
 }

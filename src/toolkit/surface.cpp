@@ -171,7 +171,7 @@ void Surface::keyPressEvent(QKeyEvent* event) {
 }
 
 void Surface::focusInEvent(QFocusEvent*) {
-    update();
+    if (form_.keyboardCue()) update();
     // The client area itself has nothing to say: the label with the focus has. Qt tells a screen
     // reader of the client area once this returns, so the label follows after that.
     if (QAccessible::isActive())
@@ -180,7 +180,7 @@ void Surface::focusInEvent(QFocusEvent*) {
 }
 
 void Surface::focusOutEvent(QFocusEvent*) {
-    update();
+    if (form_.keyboardCue()) update();
 }
 
 Label* Surface::targetAt(const QMouseEvent* event) const {
