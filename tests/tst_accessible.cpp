@@ -130,6 +130,8 @@ void TestAccessible::controlsOfThePanel() {
     QCOMPARE(accessibleOf(f.Command4.widget())->text(QAccessible::Name), QStringLiteral("exit"));
     // A plain container, so that a screen reader follows the focus into it.
     QCOMPARE(accessibleOf(f.Frame1.widget())->role(), QAccessible::Pane);
+    // The rules, as a screen reader reads them once the panel shows.
+    game.key(Qt::Key_F1);
     QAccessibleTextInterface* text = accessibleOf(f.Text1.widget())->textInterface();
     QVERIFY(text);
     const QString rules = QString::fromStdString(f.Text1.Text()).replace(u"\r\n"_qs, u"\n"_qs);
