@@ -6,12 +6,33 @@
 #include "form.h"
 #include "qtfont.h"
 
+#include "focuscue.h"
+
 #include <QPushButton>
+
+namespace {
+
+// A push button that shows the same focus cue as the pieces, once the player uses the keys.
+class Button : public QPushButton {
+  public:
+    Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+        QPainter painter(this);
+        // On the button's own edge, clear of its caption.
+        paintFocusCue(painter, rect(), 1.5);
+    }
+};
+
+} // namespace
 
 CommandButton::CommandButton(Container& parent, float left, float top, float width, float height,
                              const std::string& caption, const Font& font)
-    : WindowedControl(new QPushButton(QString::fromStdString(caption), parent.host()), left, top,
-                      width, height),
+    : WindowedControl(new Button(QString::fromStdString(caption), parent.host()), left, top, width,
+                      height),
       form_(parent.form()) {
     auto* button = static_cast<QPushButton*>(widget());
     button->setFont(toQFont(font));

@@ -5,6 +5,7 @@
 
 #include "captionlayout.h"
 #include "colour.h"
+#include "focuscue.h"
 #include "form.h"
 #include "labelaccessible.h"
 #include "qtfont.h"
@@ -103,14 +104,5 @@ void Label::paint(QPainter& painter) const {
 }
 
 void Label::paintFocusCue(QPainter& painter) const {
-    // A dark ring with a light line in it, a few pixels inside the edge, shows on any colour.
-    const QRectF r =
-        QRectF(twips::toPixelRect(left_, top_, width_, height_)).adjusted(4, 4, -4, -4);
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 3));
-    painter.drawRect(r);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(r);
-    painter.restore();
+    ::paintFocusCue(painter, twips::toPixelRect(left_, top_, width_, height_), 4);
 }
