@@ -218,6 +218,120 @@ check_home_layout() {
     done
 }
 
+# The keyboard and what a screen reader sees. These cases run the game at scale 1 under a window
+# manager; atspi and orca run it on a private D-Bus session bus, where the accessibility bus
+# starts when the first client asks for it.
+script_args=("$@")
+here=$(cd "$(dirname "$0")" && pwd)
+
+# Runs this script again, for the same case, on a session bus of its own that ends with it.
+in_session_bus() {
+    [ -n "${QUERVALSK_E2E_BUS:-}" ] && return 0
+    exec env QUERVALSK_E2E_BUS=1 dbus-run-session -- bash "$0" "${script_args[@]}"
+}
+
+# Waits up to five seconds for the game to end by itself, which it must do with status 0.
+expect_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the game is still running after $1"
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" = 0 ] || fail "exit status $status after $1"
+    echo "ok: $1 ends the game with status 0"
+}
+
+# Whether the focus cue rings the piece at left, top and height (twips): a strip from its left
+# edge into it, at half its height, crosses the cue's black line and its white one.
+cue_on() {
+    local colours
+    colours=$(convert "$shot" -crop "12x1+$(screen_x "$1")+$(screen_y $(($2 + $3 / 2)))" \
+        -depth 8 txt:- | tail -n +2 | grep -o '#[0-9A-F]\{6\}' | sort -u)
+    grep -qx '#000000' <<<"$colours" && grep -qx '#FFFFFF' <<<"$colours"
+}
+
+await_cue() {
+    for _ in $(seq 25); do
+        snap
+        cue_on "$1" "$2" "$3" && break
+        sleep 0.2
+    done
+    cue_on "$1" "$2" "$3" || fail "$4: no focus cue on the piece at $1,$2 twips"
+    echo "ok: $4"
+}
+
+# The move count as the screen shows it, told apart by the shape of its ink: "0" is hollow in the
+# middle of its box, "1" has its stroke there. Prints hollow, solid or none.
+counter_shape() {
+    local ink=$dir/$case_name.counter.png box
+    convert "$shot" -crop "137x137+$(screen_x 120)+$(screen_y 120)" +repage -colorspace gray \
+        -threshold 30% "$ink"
+    box=$(convert "$ink" -format '%@' info:)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -lt 137 ] ||
+        { echo none; return; }
+    convert "$ink" -crop "1x1+$((BASH_REMATCH[3] + BASH_REMATCH[1] / 2))+$((BASH_REMATCH[4] + BASH_REMATCH[2] / 2))" \
+        -format '%[fx:p.r < 0.5 ? 1 : 0]' info: | sed 's/1/solid/; s/0/hollow/'
+}
+
+# Each piece at home as a screen reader names it, with its place in twips: name|left|top|width|height.
+pieces_at_home=(
+    "big square, column 1, row 1, 0 moves|120|120|2055|2055"
+    "small square, column 1, row 3|120|2280|975|975"
+    "small square, column 2, row 3|1200|2280|975|975"
+    "flat bar, column 3, row 2|2280|1200|2055|975"
+    "flat bar, column 3, row 1|2280|120|2055|975"
+    "flat bar, column 3, row 4|2280|3360|2055|975"
+    "flat bar, column 3, row 5|2280|4440|2055|975"
+    "upright bar, column 1, row 4|120|3360|975|2055"
+    "upright bar, column 2, row 4|1200|3360|975|2055"
+)
+
+# The game's accessible objects, one a line: role, name, states and extents, tab-separated;
+# arguments as atspi_tree.py's after the application's name.
+accessible_tree() {
+    /usr/bin/python3 "$here/atspi_tree.py" quervalsk "$@" >"$dir/$case_name.tree" || {
+        cat "$dir/$case_name.tree"
+        return 1
+    }
+    cat "$dir/$case_name.tree"
+}
+
+# The line of the list item with this name, or nothing.
+list_item() {
+    grep -F "$(printf 'list item\t%s\t' "$1")" <<<"$tree" || true
+}
+
+expect_piece() { # name left top width height
+    local item extents
+    item=$(list_item "$1")
+    [ -n "$item" ] || fail "no list item named \"$1\""
+    extents="$(screen_x "$2"),$(screen_y "$3") $(($4 / 15))x$(($5 / 15))"
+    [ "${item##*$'\t'}" = "$extents" ] ||
+        fail "\"$1\" stands at ${item##*$'\t'} on the screen, not at $extents"
+    echo "ok: \"$1\" at $extents"
+}
+
+# Orca's speech: the lines it has spoken since a mark, waited for up to fifteen seconds.
+orca() {
+    bash "$here/orca_session.sh" "$1" "$orca_dir" "${@:2}"
+}
+
+expect_speech() { # regular expression, what it shows
+    local spoken
+    spoken=$(orca wait "$mark" "$1" 15) || fail "$2: Orca said only: ${spoken:-nothing}"
+    echo "ok: $2: $(grep -E -- "$1" <<<"$spoken" | head -1)"
+}
+
+# Presses a key and waits for Orca to say something that matches.
+key_and_speech() { # key, regular expression, what it shows
+    mark=$(orca mark)
+    xdotool key "$1"
+    expect_speech "$2" "$3"
+}
+
 case $case_name in
 start_layout | start_layout_scale2)
     [ "$case_name" = start_layout_scale2 ] && scale=2
@@ -349,6 +463,106 @@ window_properties)
     echo "ok: the 23 x 28 icon"
     [ "$win_x,$win_y" = "264,223" ] || fail "first shown at $win_x,$win_y"
     echo "ok: first shown at the design position"
+    ;;
+keyboard_focus)
+    # A window manager that keeps the focus for itself does so only now and then: five launches.
+    for launch in 1 2 3 4 5; do
+        start_game
+        active=
+        for _ in $(seq 50); do
+            active=$(xdotool getactivewindow 2>/dev/null) || true
+            [ "$active" = "$window" ] && break
+            sleep 0.1
+        done
+        [ "$active" = "$window" ] ||
+            fail "launch $launch: the active window is ${active:-none}, not the game's $window"
+        echo "ok: launch $launch: the game's window is the active one"
+        xdotool key alt+F4
+        expect_exit "launch $launch: Alt+F4"
+        if [ -s "$errors" ]; then fail "launch $launch: the game printed: $(cat "$errors")"; fi
+    done
+    ;;
+keys)
+    start_game
+    snap
+    if cue_on 120 120 2055; then fail "a focus cue shows before any key"; fi
+    echo "ok: no focus cue before any key"
+    [ "$(counter_shape)" = hollow ] || fail "the counter does not read 0 at start"
+    [ "$(colour_at "${question_mark[@]}")" != "$olive" ] || fail "no \"?\" at start"
+    xdotool key Tab
+    await_cue 2280 120 975 "Tab rings the flat bar at column 3, row 1"
+    xdotool key Tab
+    await_cue 2280 1200 975 "a second Tab rings the flat bar at column 3, row 2"
+    if cue_on 2280 120 975; then fail "the first flat bar keeps its cue"; fi
+    xdotool key Down
+    await_colour "$(cell_x 2)" "$(cell_y 1)" "$grey" "Down: the flat bar has left row 2"
+    expect_colour "$(cell_x 2)" "$(cell_y 2)" "$olive" "it stands on row 3"
+    expect_colour "${question_mark[@]}" "$olive" "\"?\" is gone from over it"
+    cue_on 2280 2280 975 || fail "the flat bar lost its focus cue"
+    echo "ok: the focus and its cue stay on the flat bar"
+    [ "$(counter_shape)" = solid ] || fail "the counter does not read 1 after the slide"
+    echo "ok: the counter reads 1"
+    xdotool key F1
+    await_colour 2000 1000 "$white" "F1 opens the rules"
+    cp "$shot" "$dir/keys_panel.ppm"
+    xdotool key Escape
+    await_colour 2000 1000 "$olive" "Escape closes them"
+    await_cue 2280 2280 975 "the focus is back on the flat bar"
+    ;;
+atspi)
+    in_session_bus
+    game_env=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    start_game
+    tree=$(accessible_tree --until $'^      list item\t') || fail "no pieces on the accessibility bus"
+    grep -q $'^  frame\tQuervalsk\tactive ' <<<"$tree" || fail "no active window named Quervalsk"
+    echo "ok: the active window \"Quervalsk\""
+    [ "$(grep -c $'list item\t' <<<"$tree")" = 9 ] || fail "not nine pieces"
+    for piece in "${pieces_at_home[@]}"; do
+        IFS='|' read -r name left top width height <<<"$piece"
+        expect_piece "$name" "$left" "$top" "$width" "$height"
+    done
+    list_item "big square, column 1, row 1, 0 moves" | grep -q $'\t.*focusable focused ' ||
+        fail "the big square has not the focus at start"
+    echo "ok: the focus starts on the big square"
+    xdotool key Tab Tab Down
+    tree=$(accessible_tree --until $'list item\tflat bar, column 3, row 3\t') ||
+        fail "after Tab Tab Down no \"flat bar, column 3, row 3\""
+    expect_piece "flat bar, column 3, row 3" 2280 2280 2055 975
+    list_item "flat bar, column 3, row 3" | grep -q $'\t.*focusable focused ' ||
+        fail "the focus left the flat bar"
+    echo "ok: the focus stays on the flat bar"
+    expect_piece "big square, column 1, row 1, 1 move" 120 120 2055 2055
+    ;;
+orca)
+    in_session_bus
+    orca_dir=$(mktemp -d /tmp/quervalsk-orca.XXXXXX)
+    stop_orca() {
+        finish
+        orca stop
+        cp "$orca_dir/orca.log" "$dir/orca.log" 2>/dev/null || true
+        rm -rf "$orca_dir"
+    }
+    trap stop_orca EXIT
+    ORCA_KEY_ECHO=0 orca start || fail "Orca did not start"
+    mark=$(orca mark)
+    start_game
+    expect_speech "Quervalsk" "Orca names the window"
+    expect_speech "big square, column 1, row 1, 0 moves" "and the big square with the focus"
+    key_and_speech Tab "flat bar, column 3, row 1" "Tab: the piece it reaches"
+    key_and_speech Tab "flat bar, column 3, row 2" "Tab again"
+    key_and_speech Down "flat bar, column 3, row 3" "Down: the piece's new place"
+    key_and_speech F1 "read only text" "F1: the text box"
+    key_and_speech Down "'Quervalsk'" "Down: the next line of the rules"
+    key_and_speech Down "blank" "and the next, an empty one"
+    key_and_speech Down "Ziel des Spieles ist es" "and the next"
+    key_and_speech Escape "flat bar, column 3, row 3" "Escape: back on the flat bar"
+    # Qt waits a moment for a screen reader to pass on each key and warns when it waits too long;
+    # the key still arrives.
+    if [ -s "$errors" ]; then
+        grep -v '^QSpiApplication::keyEventError' "$errors" >"$errors.rest" || true
+        echo "note: Qt warned $(grep -c '^QSpiApplication::keyEventError' "$errors" || true) times"
+        mv "$errors.rest" "$errors"
+    fi
     ;;
 no_display)
     status=0
