@@ -3,6 +3,10 @@ PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev libgl-dev libgtest-
             libxcb1-dev pkg-config fonts-dejavu-core librsvg2-bin \
             desktop-file-utils appstream dpkg-dev valgrind xvfb xauth xdotool imagemagick x11-utils \
             qt6-wayland openbox weston xwayland libxtst-dev lintian man-db file
+# The accessibility bus, read through AT-SPI, on a private D-Bus session.
+PACKAGES += at-spi2-core python3-pyatspi dbus
+# A screen reader speaking to a silent speech module; what they recommend is sound and voices.
+LEAN_PACKAGES := orca speech-dispatcher
 BUILD := build
 JOBS := $(shell nproc)
 
@@ -19,6 +23,17 @@ setup:
 	        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	    else \
 	        echo "sudo apt-get install" $$missing; exit 1; \
+	    fi; \
+	fi
+	@missing=$$(for p in $(LEAN_PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+	    if [ "$$(id -u)" = 0 ]; then \
+	        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+	            --no-install-recommends $$missing; \
+	    else \
+	        echo "sudo apt-get install --no-install-recommends" $$missing; exit 1; \
 	    fi; \
 	fi
 
