@@ -513,7 +513,7 @@ atspi)
     in_session_bus
     game_env=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
     start_game
-    tree=$(accessible_tree --until $'^      list item\t') || fail "no pieces on the accessibility bus"
+    tree=$(accessible_tree --until $'list item\t') || fail "no pieces on the accessibility bus"
     grep -q $'^  frame\tQuervalsk\tactive ' <<<"$tree" || fail "no active window named Quervalsk"
     echo "ok: the active window \"Quervalsk\""
     [ "$(grep -c $'list item\t' <<<"$tree")" = 9 ] || fail "not nine pieces"
