@@ -556,11 +556,12 @@ orca)
     key_and_speech Down "blank" "and the next, an empty one"
     key_and_speech Down "Ziel des Spieles ist es" "and the next"
     key_and_speech Escape "flat bar, column 3, row 3" "Escape: back on the flat bar"
-    # Qt waits a moment for a screen reader to pass on each key and warns when it waits too long;
-    # the key still arrives.
+    # Qt gives a screen reader a tenth of a second to pass on each key, warns when it takes longer
+    # (and once more when its late answer comes), and hands the key on all the same.
+    slow='^QSpiApplication::(keyEventError|notifyKeyboardListenerCallback with no queued key called)'
     if [ -s "$errors" ]; then
-        grep -v '^QSpiApplication::keyEventError' "$errors" >"$errors.rest" || true
-        echo "note: Qt warned $(grep -c '^QSpiApplication::keyEventError' "$errors" || true) times"
+        echo "note: Qt's warnings of a slow screen reader: $(grep -Ec "$slow" "$errors" || true)"
+        grep -Ev "$slow" "$errors" >"$errors.rest" || true
         mv "$errors.rest" "$errors"
     fi
     ;;

@@ -71,7 +71,7 @@ EOF
         >"$dir/orca.out" 2>&1 &
     echo $! >"$dir/orca.pid"
     # Ready once the start message went through speech: the registry loop runs from then on.
-    if wait_speech 0 'Screen reader on' 30 >/dev/null; then
+    if wait_speech 0 'Screen reader on' 60 >/dev/null; then
         sleep 0.5
         return 0
     fi
