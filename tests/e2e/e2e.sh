@@ -244,6 +244,17 @@ expect_exit() {
     echo "ok: $1 ends the game with status 0"
 }
 
+# Waits up to five seconds for the game's window to be the active one, where keys go.
+await_active() {
+    active=
+    for _ in $(seq 50); do
+        active=$(xdotool getactivewindow 2>/dev/null) || true
+        [ "$active" = "$window" ] && return 0
+        sleep 0.1
+    done
+    fail "$1: the active window is ${active:-none}, not the game's $window"
+}
+
 # Whether the focus cue rings the piece at left, top and height (twips): a strip from its left
 # edge into it, at half its height, crosses the cue's black line and its white one.
 cue_on() {
@@ -468,14 +479,7 @@ keyboard_focus)
     # A window manager that keeps the focus for itself does so only now and then: five launches.
     for launch in 1 2 3 4 5; do
         start_game
-        active=
-        for _ in $(seq 50); do
-            active=$(xdotool getactivewindow 2>/dev/null) || true
-            [ "$active" = "$window" ] && break
-            sleep 0.1
-        done
-        [ "$active" = "$window" ] ||
-            fail "launch $launch: the active window is ${active:-none}, not the game's $window"
+        await_active "launch $launch"
         echo "ok: launch $launch: the game's window is the active one"
         xdotool key alt+F4
         expect_exit "launch $launch: Alt+F4"
@@ -489,6 +493,7 @@ keys)
     echo "ok: no focus cue before any key"
     [ "$(counter_shape)" = hollow ] || fail "the counter does not read 0 at start"
     [ "$(colour_at "${question_mark[@]}")" != "$olive" ] || fail "no \"?\" at start"
+    await_active "at start"
     xdotool key Tab
     await_cue 2280 120 975 "Tab rings the flat bar at column 3, row 1"
     xdotool key Tab
@@ -524,6 +529,7 @@ atspi)
     list_item "big square, column 1, row 1, 0 moves" | grep -q $'\t.*focusable focused ' ||
         fail "the big square has not the focus at start"
     echo "ok: the focus starts on the big square"
+    await_active "at start"
     xdotool key Tab Tab Down
     tree=$(accessible_tree --until $'list item\tflat bar, column 3, row 3\t') ||
         fail "after Tab Tab Down no \"flat bar, column 3, row 3\""
@@ -548,6 +554,7 @@ orca)
     start_game
     expect_speech "Quervalsk" "Orca names the window"
     expect_speech "big square, column 1, row 1, 0 moves" "and the big square with the focus"
+    await_active "at start"
     key_and_speech Tab "flat bar, column 3, row 1" "Tab: the piece it reaches"
     key_and_speech Tab "flat bar, column 3, row 2" "Tab again"
     key_and_speech Down "flat bar, column 3, row 3" "Down: the piece's new place"
