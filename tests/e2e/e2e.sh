@@ -351,12 +351,29 @@ window_properties)
     echo "ok: first shown at the design position"
     ;;
 no_display)
-    status=0
-    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" 2>&1 >/dev/null) || status=$?
-    [ "$status" = 1 ] || fail "exit status $status without a display"
-    [ "$(wc -l <<<"$err")" = 1 ] || fail "more than one line: $err"
-    grep -q 'graphical session' <<<"$err" || fail "unclear message: $err"
-    echo "ok: $err"
+    # Each way of having no display (the environment given, then what the one line must name):
+    # no X display, an X display that is not there, a Wayland socket that is not there, and
+    # both in turn.
+    runtime=$(mktemp -d)
+    variants=(
+        "|cannot open a display (DISPLAY is not set)"
+        "DISPLAY=:none|cannot open a display (DISPLAY is \":none\")"
+        "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=gone|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\")"
+        "QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=gone DISPLAY=:none|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\") nor open a display (DISPLAY is \":none\")"
+    )
+    for variant in "${variants[@]}"; do
+        IFS='|' read -r settings cause <<<"$variant"
+        read -ra settings <<<"$settings"
+        status=0
+        err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
+            "${settings[@]}" "$game" 2>&1 >/dev/null) || status=$?
+        [ "$status" = 1 ] || fail "exit status $status with ${settings[*]:-nothing set}"
+        [ "$(wc -l <<<"$err")" = 1 ] || fail "more than one line with ${settings[*]:-nothing set}: $err"
+        [ "$err" = "$(basename "$game"): $cause: a graphical session is needed" ] ||
+            fail "with ${settings[*]:-nothing set}: $err"
+        echo "ok: $err"
+    done
+    rmdir "$runtime"
     ;;
 *)
     fail "no such case: $case_name"
