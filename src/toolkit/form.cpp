@@ -76,7 +76,7 @@ void Form::Show() {
     // A Wayland client can't place its own window, and a Wayland compositor's X window manager
     // ignores an X client's moves too: there only the compositor moves the window, which it
     // does when asked while a button is held.
-    compositorPlacesWindow_ = onWayland() || onXwayland();
+    compositorPlacesWindow_ = compositorPlacesWindows();
     // Under Xwayland the compositor's shell decides where the window is listed, and GNOME
     // Shell would list a window that skips the taskbar nowhere at all: ask that of plain X11
     // window managers only.
@@ -118,7 +118,7 @@ QPointF Form::clientPoint(QPointF global) const {
 }
 
 bool Form::handOverDrag() {
-    return compositorPlacesWindow_ && window_->windowHandle()->startSystemMove();
+    return compositorPlacesWindow_ && startWindowMove(window_->windowHandle());
 }
 
 Label* Form::labelAt(float x, float y) const {

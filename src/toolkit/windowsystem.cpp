@@ -4,10 +4,15 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
+
+namespace {
+bool pretending = false;
+} // namespace
 
 bool onWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -29,4 +34,16 @@ bool onXwayland() {
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen->name().startsWith(QLatin1String(name))) return true;
     return false;
+}
+
+bool compositorPlacesWindows() {
+    return pretending || onWayland() || onXwayland();
+}
+
+bool startWindowMove(QWindow* window) {
+    return pretending || window->startSystemMove();
+}
+
+void pretendCompositor(bool pretend) {
+    pretending = pretend;
 }
