@@ -304,6 +304,22 @@ fast_drags)
     done
     [ -z "$failed" ] || fail "fast drags left the window off the pointer"
     ;;
+fast_flick)
+    # A click arms piece 5, which cannot slide on a click; then a quick flick drags the window
+    # from the grey gap beside it, 12 pixels right in three moves with no pause, across piece 5.
+    # The moves after the first can reach the game after the window system has taken the drag
+    # over, and must slide nothing. They do so only now and then, hence five flicks.
+    start_game
+    for _ in 1 2 3 4 5; do
+        click 2400 4280
+        "$fastdrag" "$(screen_x 2235)" "$(screen_y 3800)" 12 0 3 0
+        sleep 0.3
+        read_geometry
+        expect_colour "$(cell_x 2)" "$(cell_y 2)" "$grey" "piece 5 has not come up"
+        expect_colour "$(cell_x 2)" "$(cell_y 3)" "$olive" "piece 5 is at home"
+    done
+    check_home_layout
+    ;;
 double_click_play)
     start_game
     click "${question_mark[@]}"
@@ -349,6 +365,25 @@ window_properties)
     echo "ok: the 23 x 28 icon"
     [ "$win_x,$win_y" = "264,223" ] || fail "first shown at $win_x,$win_y"
     echo "ok: first shown at the design position"
+    ;;
+taskbar_state)
+    # On plain X11 the window keeps off the taskbar and the pager. Under Xwayland the
+    # compositor's shell lists windows as it decides, and GNOME Shell would list one that skips
+    # the taskbar nowhere: there the window asks for neither.
+    start_game
+    x_display=$DISPLAY
+    [ ${#game_env[@]} -gt 0 ] && x_display=$XWAYLAND_DISPLAY
+    id=$(DISPLAY=$x_display xdotool search --onlyvisible --class quervalsk | head -1)
+    [ -n "$id" ] || fail "no window on $x_display"
+    state=$(DISPLAY=$x_display xprop -id "$id" _NET_WM_STATE)
+    if [ ${#game_env[@]} -gt 0 ]; then
+        grep -q 'SKIP_TASKBAR\|SKIP_PAGER' <<<"$state" && fail "under Xwayland: $state"
+        echo "ok: under Xwayland neither skip-taskbar nor skip-pager"
+    else
+        grep -q SKIP_TASKBAR <<<"$state" && grep -q SKIP_PAGER <<<"$state" ||
+            fail "on X11: $state"
+        echo "ok: on X11 off the taskbar and the pager"
+    fi
     ;;
 no_display)
     # Each way of having no display (the environment given, then what the one line must name):
