@@ -10,10 +10,10 @@
 #include "surface.h"
 #include "surfaceaccessible.h"
 #include "twips.h"
+#include "windowsystem.h"
 #include "x11window.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -83,13 +83,13 @@ void Form::Show() {
     window_->show();
     surface_->watchPresses(window_->windowHandle());
     // A Wayland client can't place its own window, and a Wayland compositor's X window manager
-    // ignores an X client's moves too (Xwayland names its outputs XWAYLAND0 and on): there only
-    // the compositor moves the window, which it does when asked while a button is held.
-    const QScreen* screen = window_->screen();
-    compositorPlacesWindow_ =
-        QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-        (screen && screen->name().startsWith(QLatin1String("XWAYLAND")));
-    keepOffTaskbar(window_.get());
+    // ignores an X client's moves too: there only the compositor moves the window, which it
+    // does when asked while a button is held.
+    compositorPlacesWindow_ = compositorPlacesWindows();
+    // Under Xwayland the compositor's shell decides where the window is listed, and GNOME
+    // Shell would list a window that skips the taskbar nowhere at all: ask that of plain X11
+    // window managers only.
+    if (!compositorPlacesWindow_) keepOffTaskbar(window_.get());
     // A new window takes the keyboard, so that its keys work before the first click.
     window_->activateWindow();
 }
@@ -134,8 +134,8 @@ QPointF Form::clientPoint(QPointF global) const {
     return global - QPointF(window_->geometry().topLeft() + surface_->pos());
 }
 
-bool Form::handOverDrag() {
-    return compositorPlacesWindow_ && window_->windowHandle()->startSystemMove();
+bool Form::handOverDrag(QPointF pressedAt) {
+    return compositorPlacesWindow_ && startWindowMove(window_.get(), pressedAt);
 }
 
 Label* Form::labelAt(float x, float y) const {

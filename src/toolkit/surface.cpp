@@ -23,6 +23,9 @@
 //   enter, leave                             nothing: a form has no such events
 //   left move on the background where the    hands the drag to the compositor's interactive
 //   window system places windows itself      move, ends the capture, raises nothing
+//   anything after that hand-over until      nothing: the rest of the gesture is the window
+//   every game button is up or a new first   system's, even moves that Qt had queued before
+//   press                                    it took over
 //
 // Keys go to the control with the focus, as a classic form sends them. KeyCode is the classic
 // virtual key code (keys.h); keys without one raise nothing.
@@ -143,7 +146,11 @@ bool Surface::eventFilter(QObject*, QEvent* event) {
 }
 
 bool Surface::previewKey(const QKeyEvent* event) {
-    if (Ended() || (QGuiApplication::mouseButtons() & gameButtons) || captured_) return true;
+    // Once the window system has taken a drag over, it may never tell of the release: the
+    // buttons Qt last heard of held count no more.
+    const bool held =
+        captured_ || (!handedOver_ && (QGuiApplication::mouseButtons() & gameButtons));
+    if (Ended() || held) return true;
     if (isModifier(event->key())) return false;
     form_.setKeyboardCue(true);
     const short code = keyCode(event->key());
@@ -193,7 +200,10 @@ void Surface::mousePressEvent(QMouseEvent* event) {
 }
 
 void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
-    // Qt sends no press for the second press of a pair, so this is that press as well.
+    // Qt sends the widget no press for the second press of a pair, so this is that press as
+    // well. The window's own filter depends on the window receiving that press, as Qt sends
+    // it before this: only so does the first press's flag move to previousPressOnBackground_
+    // before press() sets the flag for this one.
     press(event);
     if (Ended() || !pressOnBackground_ || !previousPressOnBackground_) return;
     if (form_.DblClick) form_.DblClick();
@@ -201,10 +211,14 @@ void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void Surface::press(QMouseEvent* event) {
     if (!(event->button() & gameButtons)) return;
+    const bool first = (event->buttons() & gameButtons) == event->button();
+    if (handedOver_ && !first) return;
+    handedOver_ = false;
     // The first button down picks the control; further buttons go to the same one.
-    if (!captured_ || (event->buttons() & gameButtons) == event->button()) {
+    if (!captured_ || first) {
         captive_ = targetAt(event);
         captured_ = true;
+        pressedAt_ = event->globalPosition();
         // A pressed label takes the keyboard too, unless a frame on the form holds it.
         if (captive_ && captive_->TabStop && !form_.focusScope()) form_.focusLabel(captive_, false);
     }
@@ -214,16 +228,18 @@ void Surface::press(QMouseEvent* event) {
 
 void Surface::mouseMoveEvent(QMouseEvent* event) {
     const Qt::MouseButtons held = event->buttons() & gameButtons;
-    if (held == Qt::NoButton) captured_ = false;
-    if (captured_ && !captive_ && held == Qt::LeftButton && form_.handOverDrag()) {
+    if (held == Qt::NoButton) captured_ = handedOver_ = false;
+    if (handedOver_) return;
+    if (captured_ && !captive_ && held == Qt::LeftButton && form_.handOverDrag(pressedAt_)) {
         captured_ = false;
+        handedOver_ = true;
         return;
     }
     dispatch(captured_ ? captive_ : targetAt(event), false, buttonCode(held), event);
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event) {
-    if (!(event->buttons() & gameButtons)) captured_ = false;
+    if (!(event->buttons() & gameButtons)) captured_ = handedOver_ = false;
 }
 
 void Surface::dispatch(Label* target, bool down, short button, const QMouseEvent* event) {

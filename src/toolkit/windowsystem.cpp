@@ -1,0 +1,58 @@
+// Which window system the program shows its window on: a Wayland compositor, an X server, or a
+// Wayland compositor's Xwayland, where the game is an X client but the compositor rules.
+#include "windowsystem.h"
+
+#include "x11window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace {
+bool pretending = false;
+} // namespace
+
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool onXwayland() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers as X11 too, but without a connection.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return false;
+    // Newer Xwayland announces itself with an X extension of its own.
+    const char name[] = "XWAYLAND";
+    const auto cookie = xcb_query_extension(connection, std::strlen(name), name);
+    std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+        xcb_query_extension_reply(connection, cookie, nullptr), &std::free);
+    if (reply && reply->present) return true;
+    // Older ones, such as Debian 12's Xwayland 22, have no such extension but name their
+    // outputs XWAYLAND0 and on; newer ones name them after the compositor's instead.
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->name().startsWith(QLatin1String(name))) return true;
+    return false;
+}
+
+bool compositorPlacesWindows() {
+    return pretending || onWayland() || onXwayland();
+}
+
+bool startWindowMove(QWidget* window, QPointF pressedAt) {
+    if (pretending) return true;
+    // An X window manager is told where the drag began, which Qt leaves out, so that it moves
+    // the window by the pointer's whole travel, the part before the hand-over included.
+    if (!onWayland() &&
+        askWindowManagerToMove(window, (pressedAt * window->devicePixelRatioF()).toPoint()))
+        return true;
+    return window->windowHandle()->startSystemMove();
+}
+
+void pretendCompositor(bool pretend) {
+    pretending = pretend;
+}
