@@ -18,8 +18,11 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Includes quervalsk-solve, a command-line solver printing a shortest solution.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://quervalsk.github.io/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The default build type keeps debug info; the package ships stripped binaries as Debian does.
+# The default build type keeps debug info; the package ships stripped binaries as Debian does,
+# without the compiler's .comment section either.
 set(CPACK_STRIP_FILES ON)
+set(CPACK_QUERVALSK_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripComments.cmake)
 
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
