@@ -28,8 +28,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# dpkg-shlibdeps derives Depends from the libraries the binaries link, Qt included.
+# dpkg-shlibdeps derives Depends from the libraries the binaries link, Qt included; DejaVu Sans
+# draws the captions wherever MS Sans Serif is missing.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 # Qt's Wayland plugin is no library that the binaries link, but without it a Wayland desktop runs
 # the game through Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)

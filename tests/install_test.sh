@@ -134,6 +134,8 @@ deb=${debs[0]}
 package=$(dpkg-deb -f "$deb" Package)
 [ "$package" = quervalsk ] || fail "package name is '$package'"
 ok "dpkg-deb: Package: quervalsk"
+dpkg-deb -f "$deb" Depends | grep -qE '(^|, )fonts-dejavu-core(,|$)' || fail "deb: no Depends on fonts-dejavu-core"
+ok "dpkg-deb: depends on fonts-dejavu-core, the captions' substitute font"
 check_run "dpkg -x" dpkg -x "$deb" "$scratch/root"
 check_tree "$scratch/root/usr" "deb"
 dpkg-deb -I "$deb" md5sums >/dev/null 2>&1 || fail "dpkg-deb: no md5sums"
