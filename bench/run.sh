@@ -54,14 +54,16 @@ export DISPLAY=":$(cat "$build/bench/xvfb.display")"
 # (360, 360).
 question_mark="270 190"
 panel="26 26 249 321"
+# Launches of each program per set of fonts; a busy machine needs more for steady medians.
+runs=${RUNS:-21}
 results=()
 for set in few many; do
     export FONTCONFIG_FILE=$fonts/$set.conf
     count=$(fc-list | wc -l)
-    startup=$("$build/bench/startup" 15 "$build/quervalsk" "$build/bench/minimal_window" \
+    startup=$("$build/bench/startup" "$runs" "$build/quervalsk" "$build/bench/minimal_window" \
         "$build/bench/minimal_text_window")
     # shellcheck disable=SC2086
-    help=$("$build/bench/startup" --click $question_mark $panel 15 "$build/quervalsk")
+    help=$("$build/bench/startup" --click $question_mark $panel "$runs" "$build/quervalsk")
     results+=("$set" "$count" "$startup" "$help")
 done
 unset FONTCONFIG_FILE
