@@ -1,12 +1,14 @@
 # Set-up, build, run and test in one step each; every target installs what is missing first.
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev libbenchmark-dev \
-            libxcb1-dev pkg-config fonts-dejavu-core librsvg2-bin \
-            desktop-file-utils appstream dpkg-dev valgrind xvfb xauth xdotool imagemagick x11-utils \
-            qt6-wayland openbox weston xwayland libxtst-dev lintian man-db file
+            libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev pkg-config fonts-dejavu-core \
+            librsvg2-bin desktop-file-utils appstream dpkg-dev valgrind xvfb xauth xdotool \
+            imagemagick x11-utils qt6-wayland openbox weston xwayland libxtst-dev lintian man-db file
 # The accessibility bus, read through AT-SPI, on a private D-Bus session.
 PACKAGES += at-spi2-core python3-pyatspi dbus
-# A screen reader speaking to a silent speech module; what they recommend is sound and voices.
-LEAN_PACKAGES := orca speech-dispatcher
+# Installed without what they recommend: devscripts, for hardening-check, would bring dozens of
+# packaging tools along; a screen reader speaking to a silent speech module needs no sound or
+# voices.
+PACKAGES_ALONE := devscripts orca speech-dispatcher
 BUILD := build
 JOBS := $(shell nproc)
 
@@ -15,25 +17,19 @@ JOBS := $(shell nproc)
 all: build
 
 setup:
-	@missing=$$(for p in $(PACKAGES); do \
+	@missing() { for p in "$$@"; do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
-	done); \
-	if [ -n "$$missing" ]; then \
+	done; }; \
+	missing=$$(missing $(PACKAGES)); alone=$$(missing $(PACKAGES_ALONE)); \
+	if [ -n "$$missing$$alone" ]; then \
 	    if [ "$$(id -u)" = 0 ]; then \
-	        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	        apt-get update -qq && \
+	        { [ -z "$$missing" ] || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; } && \
+	        { [ -z "$$alone" ] || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$alone; }; \
 	    else \
-	        echo "sudo apt-get install" $$missing; exit 1; \
-	    fi; \
-	fi
-	@missing=$$(for p in $(LEAN_PACKAGES); do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
-	done); \
-	if [ -n "$$missing" ]; then \
-	    if [ "$$(id -u)" = 0 ]; then \
-	        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-	            --no-install-recommends $$missing; \
-	    else \
-	        echo "sudo apt-get install --no-install-recommends" $$missing; exit 1; \
+	        echo "sudo apt-get install" $$missing; \
+	        [ -z "$$alone" ] || echo "sudo apt-get install --no-install-recommends" $$alone; \
+	        exit 1; \
 	    fi; \
 	fi
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every benchmark and prints one table: slides, probes, start-up, memory and the solver.
+# Runs every benchmark and prints one table: slides, probes, start-up and the help panel's first
+# show with few fonts and with many, memory and the solver.
 set -euo pipefail
 build=${1:-build}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -7,18 +8,68 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 "$build/bench/bench_slide" --benchmark_format=json --benchmark_out="$build/bench/slide.json" \
     --benchmark_out_format=json >/dev/null 2>&1
 
+# Two sets of fonts, each seen through a fontconfig file of its own, so that the machine's
+# fonts stay as they are: "few" is DejaVu alone, all that a bare Debian needs; "many" is the
+# machine's fonts and those of a typical desktop, unpacked from their Debian packages into the
+# build directory once. Each set's cache is built first, as a desktop's is.
+fonts=$(realpath "$build")/bench/fonts
+if [ ! -d "$fonts/root" ]; then
+    mkdir -p "$fonts/debs"
+    (cd "$fonts/debs" && apt-get download -q fonts-noto-core fonts-noto-cjk fonts-liberation2 \
+        2> >(grep -v 'unsandboxed' >&2))
+    for deb in "$fonts"/debs/*.deb; do dpkg-deb -x "$deb" "$fonts/root.part"; done
+    mv "$fonts/root.part" "$fonts/root"
+fi
+cat >"$fonts/few.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>$fonts/cache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+EOF
+cat >"$fonts/many.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>$fonts/cache</cachedir>
+  <include>/etc/fonts/fonts.conf</include>
+  <dir>$fonts/root/usr/share/fonts</dir>
+  <include ignore_missing="yes">$fonts/root/usr/share/fontconfig/conf.avail/70-fonts-noto-cjk.conf</include>
+</fontconfig>
+EOF
+for set in few many; do FONTCONFIG_FILE=$fonts/$set.conf fc-cache; done
+
 # Start-up is measured on a real X server.
 exec 3>"$build/bench/xvfb.display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -s "$build/bench/xvfb.display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$build/bench/xvfb.display")"
-startup=$("$build/bench/startup" 15 "$build/quervalsk" "$build/bench/minimal_window" \
-    "$build/bench/minimal_text_window")
+
+# Where "?" and the help panel lie in the window, in pixels at 96 dpi: 15 twips a pixel, inside
+# the window's 2-pixel frame. "?" is 615 twips square at (3720, 2520), the panel 3735 by 4815 at
+# (360, 360).
+question_mark="270 190"
+panel="26 26 249 321"
+# Launches of each program per set of fonts; a busy machine needs more for steady medians.
+runs=${RUNS:-21}
+results=()
+for set in few many; do
+    export FONTCONFIG_FILE=$fonts/$set.conf
+    count=$(fc-list | wc -l)
+    startup=$("$build/bench/startup" "$runs" "$build/quervalsk" "$build/bench/minimal_window" \
+        "$build/bench/minimal_text_window")
+    # shellcheck disable=SC2086
+    help=$("$build/bench/startup" --click $question_mark $panel "$runs" "$build/quervalsk")
+    results+=("$set" "$count" "$startup" "$help")
+done
+unset FONTCONFIG_FILE
 solver=$("$build/bench/startup" --batch 10 "$build/tools/quervalsk-solve")
 
-python3 - "$build/bench/slide.json" "$startup" "$solver" <<'PY'
+python3 - "$build/bench/slide.json" "$solver" "${results[@]}" <<'PY'
 import json, sys
 data = json.load(open(sys.argv[1]))
 def find(name):
@@ -26,27 +77,34 @@ def find(name):
 scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 def seconds(b):
     return b["real_time"] * scale[b["time_unit"]]
+def number(field):
+    return float(field.split()[0])
 # The per-slide counters are inverted rates: seconds per slide.
 slide = find("BM_SlideEndToEnd/repeats:5_median")["per_slide"] * 1e6
 replay = find("BM_Replay63/repeats:5_median")["per_slide"] * 1e6
 point = seconds(find("BM_PointUnchanged")) * 1e9
 point_moved = seconds(find("BM_PointAfterMove")) * 1e9
-rows = [l.split("\t") for l in sys.argv[2].splitlines()]
-game, floor, text_floor = rows[0], rows[1], rows[2]
-solver = sys.argv[3].split("\t")
-g, f = float(game[1].split()[0]), float(floor[1].split()[0])
-t = float(text_floor[1].split()[0])
-print(f"{'measure':50} {'figure':>12}   goal")
-print(f"{'slide, end to end (median)':50} {slide:9.1f} us   < 300 us")
-print(f"{'63-move replay, per slide (median)':50} {replay:9.1f} us   < 300 us")
-print(f"{'Point, surface unchanged':50} {point:9.1f} ns")
-print(f"{'Point, right after a move':50} {point_moved / 1000:9.1f} us")
-print(f"{'start-up to a mapped window (median)':50} {g:9.1f} ms   <= 1.25 x floor")
-print(f"{'  floor: a bare Qt window':50} {f:9.1f} ms   (ratio {g / f:.2f})")
-print(f"{'  floor: a bare Qt window with one line of text':50} {t:9.1f} ms   (ratio {g / t:.2f})")
-print(f"{'peak resident memory':50} {game[2]:>12}   < 40 MB")
-print(f"{'  floor: a bare Qt window':50} {floor[2]:>12}")
-print(f"{'  floor: a bare Qt window with one line of text':50} {text_floor[2]:>12}")
-print(f"{'solver, full search (median wall time)':50} {solver[1]:>12}")
-print(f"{'solver, peak resident memory':50} {solver[2]:>12}")
+solver = sys.argv[2].split("\t")
+print(f"{'measure':54} {'figure':>9}   goal")
+print(f"{'slide, end to end (median)':54} {slide:6.1f} us   < 300 us")
+print(f"{'63-move replay, per slide (median)':54} {replay:6.1f} us   < 300 us")
+print(f"{'Point, surface unchanged':54} {point:6.1f} ns")
+print(f"{'Point, right after a move':54} {point_moved / 1000:6.1f} us")
+runs = sys.argv[3:]
+for i in range(0, len(runs), 4):
+    name, count, startup, help = runs[i:i + 4]
+    # Each line: program, median to painted, median to mapped, peak memory.
+    game, floor, text = [line.split("\t") for line in startup.splitlines()]
+    g, f, t = number(game[1]), number(floor[1]), number(text[1])
+    gm, tm = number(game[3]), number(text[3])
+    print(f"{name} fonts ({count} installed):")
+    print(f"{'  start-up to the window painted (median)':54} {g:6.1f} ms   <= 1.0 x text floor")
+    print(f"{'    floor: a bare Qt window':54} {f:6.1f} ms   (ratio {g / f:.2f})")
+    print(f"{'    floor: a bare Qt window with one line of text':54} {t:6.1f} ms   (ratio {g / t:.2f})")
+    print(f"{'  peak resident memory':54} {gm:6.1f} MB   <= text floor + 1 MB")
+    print(f"{'    floor: a bare Qt window':54} {number(floor[3]):6.1f} MB")
+    print(f"{'    floor: a bare Qt window with one line of text':54} {tm:6.1f} MB   ({gm - tm:+.1f} MB)")
+    print(f"{'  help panel: press on ? to the panel painted (median)':54} {number(help.split(chr(9))[1]):6.1f} ms")
+print(f"{'solver, full search (median wall time)':54} {number(solver[1]):6.1f} ms")
+print(f"{'solver, peak resident memory':54} {number(solver[2]):6.1f} MB")
 PY

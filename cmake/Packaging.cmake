@@ -18,15 +18,20 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Includes quervalsk-solve, a command-line solver printing a shortest solution.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://quervalsk.github.io/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The default build type keeps debug info; the package ships stripped binaries as Debian does.
+# The default build type keeps debug info; the package ships stripped binaries as Debian does,
+# without the compiler's .comment section either.
 set(CPACK_STRIP_FILES ON)
+set(CPACK_QUERVALSK_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripComments.cmake)
 
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# dpkg-shlibdeps derives Depends from the libraries the binaries link, Qt included.
+# dpkg-shlibdeps derives Depends from the libraries the binaries link, Qt included; DejaVu Sans
+# draws the captions wherever MS Sans Serif is missing.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 # Qt's Wayland plugin is no library that the binaries link, but without it a Wayland desktop runs
 # the game through Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)

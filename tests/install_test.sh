@@ -62,6 +62,15 @@ check_tree() {
             fail "$where: games/$bin carries an RPATH" "$scratch/out.log"
         fi
         ok "$where: games/$bin has no RPATH"
+        # Debian's hardening, all of it but two checks: no program built on Debian 12 can carry
+        # the control-flow protection mark, since the C library's start files lack it (Debian's
+        # own programs lack it too); and the solver calls no C library function that fortifying
+        # could check, only memcpy and the like on C++ containers' buffers of run-time size.
+        local skip=(--nocfprotection)
+        [ "$bin" != quervalsk-solve ] || skip+=(--nofortify)
+        hardening-check "${skip[@]}" "$root/games/$bin" >"$scratch/out.log" 2>&1 ||
+            fail "$where: hardening-check games/$bin" "$scratch/out.log"
+        ok "$where: games/$bin hardened"
     done
     [ ! -e "$root/bin" ] || fail "$where: bin/ installed besides games/"
     for file in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
@@ -125,17 +134,30 @@ deb=${debs[0]}
 package=$(dpkg-deb -f "$deb" Package)
 [ "$package" = quervalsk ] || fail "package name is '$package'"
 ok "dpkg-deb: Package: quervalsk"
+dpkg-deb -f "$deb" Depends | grep -qE '(^|, )fonts-dejavu-core(,|$)' || fail "deb: no Depends on fonts-dejavu-core"
+ok "dpkg-deb: depends on fonts-dejavu-core, the captions' substitute font"
 check_run "dpkg -x" dpkg -x "$deb" "$scratch/root"
 check_tree "$scratch/root/usr" "deb"
 dpkg-deb -I "$deb" md5sums >/dev/null 2>&1 || fail "dpkg-deb: no md5sums"
 ok "dpkg-deb: md5sums"
-# Any error or warning from lintian fails; info and pedantic tags do not. It refuses to run as root
-# without --allow-root, and leaves files in TMPDIR behind, so they go with the scratch directory.
+for bin in quervalsk quervalsk-solve; do
+    if readelf -S "$scratch/root/usr/games/$bin" | grep -q '\.comment'; then
+        fail "deb: games/$bin keeps its .comment section"
+    fi
+done
+ok "deb: programs without .comment"
+# Every lintian tag fails, pedantic ones included, but for the info tags listed here, each with
+# the reason it stays (none at present). Lintian refuses to run as root without --allow-root, and
+# leaves files in TMPDIR behind, so they go with the scratch directory.
+declare -A info_tags_kept=()
 lintian_status=0
-TMPDIR=$scratch lintian --allow-root "$deb" >"$scratch/lintian.log" 2>&1 || lintian_status=$?
-if [ $lintian_status -ne 0 ] || grep -qE '^[EW]: ' "$scratch/lintian.log"; then
-    fail "lintian (status $lintian_status)" "$scratch/lintian.log"
-fi
-ok "lintian"
+TMPDIR=$scratch lintian --allow-root --pedantic -I "$deb" >"$scratch/lintian.log" 2>&1 || lintian_status=$?
+[ $lintian_status -eq 0 ] || fail "lintian (status $lintian_status)" "$scratch/lintian.log"
+while read -r severity _ tag _; do
+    if [ "$severity" != I: ] || [ -z "${info_tags_kept[$tag]:-}" ]; then
+        fail "lintian --pedantic -I: $severity $tag" "$scratch/lintian.log"
+    fi
+done < <(grep -E '^[A-Z]: ' "$scratch/lintian.log" || true)
+ok "lintian --pedantic -I"
 
 echo "all install checks passed"

@@ -130,8 +130,9 @@ void TestAccessible::controlsOfThePanel() {
     QCOMPARE(accessibleOf(f.Command4.widget())->text(QAccessible::Name), QStringLiteral("exit"));
     // A plain container, so that a screen reader follows the focus into it.
     QCOMPARE(accessibleOf(f.Frame1.widget())->role(), QAccessible::Pane);
-    // The rules, as a screen reader reads them once the panel shows.
-    game.key(Qt::Key_F1);
+    // The rules are in the box before the panel shows: laid out as it shows, they would take a
+    // screen reader to the box without a word.
+    QVERIFY(!f.Frame1.widget()->isVisible());
     QAccessibleTextInterface* text = accessibleOf(f.Text1.widget())->textInterface();
     QVERIFY(text);
     const QString rules = QString::fromStdString(f.Text1.Text()).replace(u"\r\n"_qs, u"\n"_qs);

@@ -19,6 +19,7 @@ class TestHelp : public QObject {
   private slots:
     void helpText();
     void textIsReadOnly();
+    void textSetWhileShownShowsAtOnce();
     void questionMarkOpensAndPlayCloses();
     void doubleClick_data();
     void doubleClick();
@@ -51,7 +52,8 @@ void TestHelp::helpText() {
     const QString actual = QString::fromStdString(game.form.Text1.Text());
     QCOMPARE(actual.size(), expected.size());
     QCOMPARE(actual, expected);
-    // The box shows the same thirteen lines.
+    // Once the panel is open, the box shows the same thirteen lines.
+    game.click(game.form.Command1);
     auto* edit = static_cast<QTextEdit*>(game.form.Text1.widget());
     QCOMPARE(edit->toPlainText(), QString(expected).replace(u"\r\n"_qs, u"\n"_qs));
     QCOMPARE(edit->document()->blockCount(), 13);
@@ -69,6 +71,13 @@ void TestHelp::textIsReadOnly() {
     QTest::keyClick(edit, Qt::Key_Delete);
     QCOMPARE(game.form.Text1.Text(), before);
     QCOMPARE(static_cast<QTextEdit*>(edit)->toPlainText(), shownBefore);
+}
+
+void TestHelp::textSetWhileShownShowsAtOnce() {
+    GameFixture game;
+    game.form.Frame1.SetVisible(true);
+    game.form.Text1.SetText("one\r\ntwo");
+    QCOMPARE(static_cast<QTextEdit*>(game.form.Text1.widget())->toPlainText(), u"one\ntwo"_qs);
 }
 
 void TestHelp::questionMarkOpensAndPlayCloses() {

@@ -1,6 +1,8 @@
 // The window as it first shows: every control at its design place, the pieces at home.
 #include "gamefixture.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QMap>
 #include <QScreen>
@@ -22,6 +24,8 @@ class TestLayout : public QObject {
     void freeCells();
     void windowHasNoTitleBarAndFixedSize();
     void frameBevelsAreEvenAtEveryScale();
+    void captionFont_data();
+    void captionFont();
 };
 
 void TestLayout::controlGeometry_data() {
@@ -177,6 +181,35 @@ void TestLayout::frameBevelsAreEvenAtEveryScale() {
     }
     QVERIFY(width >= 1);
     QVERIFY(2 * width <= 2 * ratio);
+}
+
+void TestLayout::captionFont_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Text1") << "Text1";
+    QTest::newRow("Command1 ?") << "Command1";
+    QTest::newRow("Command2 reset") << "Command2";
+    QTest::newRow("Command3 play") << "Command3";
+    QTest::newRow("Command4 exit") << "Command4";
+}
+
+void TestLayout::captionFont() {
+    // MS Sans Serif where it is installed, otherwise DejaVu Sans whatever else is: each font
+    // names that one family and gets it, so Qt never searches the fonts for a substitute.
+    QFETCH(QString, control);
+    GameFixture game;
+    Form1& f = game.form;
+    const QMap<QString, QFont> fonts{{"Text1", f.Text1.widget()->font()},
+                                     {"Command1", f.Command1.widget()->font()},
+                                     {"Command2", f.Command2.widget()->font()},
+                                     {"Command3", f.Command3.widget()->font()},
+                                     {"Command4", f.Command4.widget()->font()}};
+    const QFont font = fonts.value(control);
+    const bool installed = QFontDatabase::families().contains(u"MS Sans Serif"_qs);
+    // Set where the test runs with a font of that name installed.
+    if (qEnvironmentVariableIsSet("QUERVALSK_MS_SANS_SERIF_INSTALLED")) QVERIFY(installed);
+    const QString expected = installed ? u"MS Sans Serif"_qs : u"DejaVu Sans"_qs;
+    QCOMPARE(font.families(), QStringList{expected});
+    QCOMPARE(QFontInfo(font).family(), expected);
 }
 
 QTEST_MAIN(TestLayout)

@@ -2,6 +2,8 @@
 #include "application.h"
 
 #include "colour.h"
+#include "font.h"
+#include "qtfont.h"
 #include "windowsystem.h"
 
 #include <QApplication>
@@ -133,4 +135,7 @@ void ApplyClassicLook() {
     p.setColor(QPalette::ButtonText, Qt::black);
     p.setColor(QPalette::Button, colour::face());
     QApplication::setPalette(p);
+    // The forms' default font for every control that sets none of its own. It also spares Qt
+    // resolving the desktop's generic sans-serif, a search of every installed font.
+    QApplication::setFont(toQFont(Font{}));
 }

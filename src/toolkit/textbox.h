@@ -16,5 +16,9 @@ class TextBox : public WindowedControl {
     void SetText(const std::string& text);
 
   private:
+    // Puts the text into the widget's document if it changed since the box last showed.
+    void fillDocument();
+
     std::string text_;
+    bool documentStale_ = false;
 };
