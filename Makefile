@@ -3,6 +3,9 @@ PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev 
             libxcb1-dev pkg-config fonts-dejavu-core librsvg2-bin \
             desktop-file-utils appstream dpkg-dev valgrind xvfb xauth xdotool imagemagick x11-utils \
             qt6-wayland openbox weston xwayland libxtst-dev lintian man-db file
+# The nested desktops of the end-to-end tests, installed without what they recommend (a whole
+# GNOME session, web views, sound): the tests need their compositors alone.
+DESKTOP_PACKAGES := dbus-daemon mutter
 BUILD := build
 JOBS := $(shell nproc)
 
@@ -10,15 +13,22 @@ JOBS := $(shell nproc)
 
 all: build
 
-setup:
-	@missing=$$(for p in $(PACKAGES); do \
+missing = $$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
-	done); \
-	if [ -n "$$missing" ]; then \
+	done)
+
+setup:
+	@missing="$(call missing,$(PACKAGES))"; lean="$(call missing,$(DESKTOP_PACKAGES))"; \
+	if [ -n "$$missing$$lean" ]; then \
 	    if [ "$$(id -u)" = 0 ]; then \
-	        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	        apt-get update -qq && \
+	        { [ -z "$$missing" ] || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; } && \
+	        { [ -z "$$lean" ] || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+	            --no-install-recommends $$lean; }; \
 	    else \
-	        echo "sudo apt-get install" $$missing; exit 1; \
+	        [ -z "$$missing" ] || echo "sudo apt-get install" $$missing; \
+	        [ -z "$$lean" ] || echo "sudo apt-get install --no-install-recommends" $$lean; \
+	        exit 1; \
 	    fi; \
 	fi
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end checks of the real game on a real X server, driven with xdotool as a person would
 # and read back from the screen: e2e.sh CASE GAME DIR [FASTDRAG]. DIR holds what xvfb.sh
-# started: a bare X server, one with openbox, or one with weston, where the game is a Wayland
-# client and is found on the screen by its colours.
+# started: a bare X server, one with openbox, or one with a nested Wayland compositor (weston or
+# mutter), where the game is a Wayland client and is found on the screen by its colours.
 set -euo pipefail
 case_name=$1
 game=$2
@@ -23,6 +23,8 @@ game_env=()
 if [[ $case_name == xwayland_* ]]; then
     case_name=${case_name#xwayland_}
     game_env=(QT_QPA_PLATFORM=xcb "DISPLAY=${XWAYLAND_DISPLAY:?no Xwayland}")
+    # Some compositors let in only the holders of a key to their Xwayland.
+    [ -n "${XWAYLAND_XAUTHORITY:-}" ] && game_env+=("XAUTHORITY=$XWAYLAND_XAUTHORITY")
     wayland=1
 fi
 shot="$dir/$case_name.ppm"
@@ -45,7 +47,7 @@ trap finish EXIT
 
 # Starts the game and waits for its window; a start that dies early is tried again.
 start_game() {
-    [ -n "$wayland" ] && enter_weston
+    [ -n "$wayland" ] && enter_compositor
     for _ in 1 2 3; do
         env QT_SCALE_FACTOR=$scale "${game_env[@]}" "$game" 2>"$errors" &
         pid=$!
@@ -73,12 +75,11 @@ start_game() {
     fail "the game showed no window"
 }
 
-# Weston follows the X pointer only once the pointer has come into its window; after that the
-# pointer rests in its bottom-right corner, well away from the game, between screenshots.
-enter_weston() {
-    local output
-    output=$(xdotool search --onlyvisible --class weston | head -1)
-    eval "$(xdotool getwindowgeometry --shell "$output")"
+# A nested compositor follows the X pointer only once the pointer has come into its window;
+# after that the pointer rests in its bottom-right corner, well away from the game, between
+# screenshots.
+enter_compositor() {
+    eval "$(xdotool getwindowgeometry --shell "${COMPOSITOR_WINDOW:?no compositor}")"
     rest_x=$((X + WIDTH - 8)) rest_y=$((Y + HEIGHT - 8))
     xdotool mousemove $((X + WIDTH + 20)) $((Y + HEIGHT + 20))
     sleep 0.1
@@ -349,6 +350,20 @@ window_properties)
     echo "ok: the 23 x 28 icon"
     [ "$win_x,$win_y" = "264,223" ] || fail "first shown at $win_x,$win_y"
     echo "ok: first shown at the design position"
+    ;;
+taskbar)
+    # Through Xwayland the compositor decides where the window is listed, as it does for its
+    # Wayland clients; a window that asks to be left out goes missing from GNOME's overview, dash
+    # and top bar.
+    [ ${#game_env[@]} -gt 0 ] || fail "taskbar is a case for Xwayland only"
+    start_game
+    window=$(env "${game_env[@]}" xdotool search --onlyvisible --class quervalsk | head -1)
+    [ -n "$window" ] || fail "no quervalsk window on $XWAYLAND_DISPLAY"
+    state=$(env "${game_env[@]}" xprop -id "$window" _NET_WM_STATE)
+    for skip in SKIP_TASKBAR SKIP_PAGER; do
+        ! grep -q "_NET_WM_STATE_$skip" <<<"$state" || fail "the window asks for $skip: $state"
+    done
+    echo "ok: the window asks to be left out of neither the taskbar nor the pager"
     ;;
 no_display)
     status=0

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts or stops an X server for the end-to-end tests, bare or with a desktop on it:
-# xvfb.sh start DIR [bare|openbox|weston], xvfb.sh stop DIR. DIR/env then tells the tests
-# how to reach the display.
+# xvfb.sh start DIR [bare|openbox|weston|mutter], xvfb.sh stop DIR. DIR/env then tells the
+# tests how to reach the display.
 set -euo pipefail
 action=$1
 dir=$2
@@ -76,9 +76,48 @@ start_weston() {
         echo "XDG_RUNTIME_DIR=$runtime"
         echo "WAYLAND_DISPLAY=$socket"
         echo "QT_QPA_PLATFORM=wayland"
+        echo "COMPOSITOR_WINDOW=$(xdotool search --onlyvisible --class weston | head -1)"
         echo "XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$dir/weston.log")"
     } >>"$dir/env"
     echo "weston on $socket"
+}
+
+# GNOME's compositor, as GNOME Shell runs it, in a D-Bus session of its own. Its settings are
+# GNOME's defaults whatever the user running the tests has chosen, and its one monitor, a window
+# on the X server, is as big as weston's.
+start_mutter() {
+    local runtime=$dir/runtime socket=quervalsk-e2e pid xwayland auth
+    rm -rf "$runtime"
+    mkdir -m 0700 "$runtime"
+    rm -f "$dir/mutter.pid"
+    XDG_RUNTIME_DIR=$runtime GSETTINGS_BACKEND=memory MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 \
+        dbus-run-session -- sh -c 'echo $$ >"$1" && exec mutter --nested --wayland \
+        --wayland-display="$2"' sh "$dir/mutter.pid" "$socket" </dev/null >"$dir/mutter.log" 2>&1 &
+    echo $! >"$dir/dbus.pid"
+    wait_for $! test -s "$dir/mutter.pid" || fail "mutter did not start"
+    pid=$(cat "$dir/mutter.pid")
+    wait_for "$pid" test -S "$runtime/$socket" || fail "mutter made no socket"
+    # Its window bears no name or class, only the compositor's process id.
+    wait_for "$pid" sh -c "xdotool search --onlyvisible --pid $pid >/dev/null 2>&1" ||
+        fail "mutter showed no window"
+    # It starts its Xwayland at once, on a display of its choosing, open to the holders of a
+    # key it writes beside the socket; the X clients are its own to manage.
+    wait_for "$pid" grep -q 'Using public X11 display' "$dir/mutter.log" ||
+        fail "mutter offers no Xwayland"
+    xwayland=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$dir/mutter.log")
+    auth=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
+    wait_for "$pid" sh -c "XAUTHORITY='$auth' xprop -display $xwayland -root \
+        _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
+        fail "mutter manages no Xwayland"
+    {
+        echo "XDG_RUNTIME_DIR=$runtime"
+        echo "WAYLAND_DISPLAY=$socket"
+        echo "QT_QPA_PLATFORM=wayland"
+        echo "COMPOSITOR_WINDOW=$(xdotool search --onlyvisible --pid "$pid" | head -1)"
+        echo "XWAYLAND_DISPLAY=$xwayland"
+        echo "XWAYLAND_XAUTHORITY=$auth"
+    } >>"$dir/env"
+    echo "mutter on $socket, its Xwayland on $xwayland"
 }
 
 # Whether a process still runs; one that has ended but is not yet reaped counts as gone.
@@ -109,11 +148,15 @@ start)
     bare) ;;
     openbox) start_openbox ;;
     weston) start_weston ;;
+    mutter) start_mutter ;;
     *) fail "no such desktop: $desktop" ;;
     esac
     ;;
 stop)
     stop weston
+    # mutter first: the D-Bus session ends with it.
+    stop mutter
+    stop dbus
     stop openbox
     stop xvfb
     rm -rf "$dir/runtime"
