@@ -138,11 +138,18 @@ snap() {
     import -window root -depth 8 "$shot"
 }
 
-# The colour at a client point, as #RRGGBB, from the last screenshot.
-colour_at() {
-    convert "$shot" -crop "1x1+$(screen_x "$1")+$(screen_y "$2")" -depth 8 txt:- |
-        tail -1 | grep -o '#[0-9A-F]\{6\}' | head -1
+# The colours at client points (x y, x y, ...), as #RRGGBB one to a line, from the last
+# screenshot, read in one go.
+colours_at() {
+    local format=
+    while [ $# -ge 2 ]; do
+        format+="#%[hex:p{$(screen_x "$1"),$(screen_y "$2")}]\n"
+        shift 2
+    done
+    convert "$shot" -format "$format" info:
 }
+
+colour_at() { colours_at "$1" "$2"; }
 
 expect_colour() {
     local got
@@ -207,15 +214,23 @@ exit_button=(3667 4747)
 margin=(60 60)
 
 check_home_layout() {
+    local points=() expected=() names=() got i
     for row in 0 1 2 3 4; do
         for column in 0 1 2 3; do
-            expected=$olive
-            [ "$row" = 2 ] && [ "$column" -ge 2 ] && expected=$grey
+            expected+=("$olive")
+            [ "$row" = 2 ] && [ "$column" -ge 2 ] && expected[-1]=$grey
             # The free cell under "?" is read beside the button.
             x=$(cell_x "$column")
             [ "$row" = 2 ] && [ "$column" = 3 ] && x=3450
-            expect_colour "$x" "$(cell_y "$row")" "$expected" "cell $column,$row at home"
+            points+=("$x" "$(cell_y "$row")")
+            names+=("cell $column,$row at home")
         done
+    done
+    mapfile -t got < <(colours_at "${points[@]}")
+    for i in "${!names[@]}"; do
+        [ "${got[i]:-}" = "${expected[i]}" ] || fail "${names[i]}: at ${points[2 * i]},$((
+            points[2 * i + 1])) twips expected ${expected[i]}, got ${got[i]:-nothing}"
+        echo "ok: ${names[i]}"
     done
 }
 
