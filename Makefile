@@ -3,9 +3,9 @@ PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev 
             libxcb1-dev pkg-config fonts-dejavu-core librsvg2-bin \
             desktop-file-utils appstream dpkg-dev valgrind xvfb xauth xdotool imagemagick x11-utils \
             qt6-wayland openbox weston xwayland libxtst-dev lintian man-db file
-# The nested desktops of the end-to-end tests, installed without what they recommend (a whole
-# GNOME session, web views, sound): the tests need their compositors alone.
-DESKTOP_PACKAGES := dbus-daemon mutter
+# The nested desktops of the end-to-end tests, installed without what they recommend (whole
+# GNOME and Plasma sessions, web views, sound): the tests need their compositors alone.
+DESKTOP_PACKAGES := dbus-daemon mutter kwin-wayland
 BUILD := build
 JOBS := $(shell nproc)
 
@@ -22,9 +22,9 @@ setup:
 	if [ -n "$$missing$$lean" ]; then \
 	    if [ "$$(id -u)" = 0 ]; then \
 	        apt-get update -qq && \
-	        { [ -z "$$missing" ] || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; } && \
-	        { [ -z "$$lean" ] || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-	            --no-install-recommends $$lean; }; \
+	        export DEBIAN_FRONTEND=noninteractive && \
+	        { [ -z "$$missing" ] || apt-get install -y -qq $$missing; } && \
+	        { [ -z "$$lean" ] || apt-get install -y -qq --no-install-recommends $$lean; }; \
 	    else \
 	        [ -z "$$missing" ] || echo "sudo apt-get install" $$missing; \
 	        [ -z "$$lean" ] || echo "sudo apt-get install --no-install-recommends" $$lean; \

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts or stops an X server for the end-to-end tests, bare or with a desktop on it:
-# xvfb.sh start DIR [bare|openbox|weston|mutter], xvfb.sh stop DIR. DIR/env then tells the
+# xvfb.sh start DIR [bare|openbox|weston|mutter|kwin], xvfb.sh stop DIR. DIR/env then tells the
 # tests how to reach the display.
 set -euo pipefail
 action=$1
@@ -120,6 +120,45 @@ start_mutter() {
     echo "mutter on $socket, its Xwayland on $xwayland"
 }
 
+# KDE's compositor, in a D-Bus session of its own, with its settings and caches kept in DIR.
+start_kwin() {
+    local runtime=$dir/runtime socket=quervalsk-e2e pid xwayland
+    rm -rf "$runtime" "$dir/home"
+    mkdir -m 0700 "$runtime"
+    mkdir "$dir/home"
+    rm -f "$dir/kwin.pid" "$dir/kwin.xwayland"
+    # The installed program carries a file capability, which a container refuses to run; a copy
+    # carries none.
+    cp /usr/bin/kwin_wayland "$dir/kwin_wayland"
+    # KWin names the display of its Xwayland only to the programs it starts.
+    printf '#!/bin/sh\necho "$DISPLAY" >"%s.new" && mv "%s.new" "%s"\n' \
+        "$dir/kwin.xwayland" "$dir/kwin.xwayland" "$dir/kwin.xwayland" >"$dir/kwin-started"
+    chmod +x "$dir/kwin-started"
+    XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$dir/home/config XDG_CACHE_HOME=$dir/home/cache \
+        XDG_DATA_HOME=$dir/home/data dbus-run-session -- sh -c 'echo $$ >"$1" && exec "$2" \
+        --x11-display "$DISPLAY" --socket "$3" --xwayland --no-lockscreen --no-global-shortcuts \
+        --no-kactivities "$4"' sh "$dir/kwin.pid" "$dir/kwin_wayland" "$socket" \
+        "$dir/kwin-started" </dev/null >"$dir/kwin.log" 2>&1 &
+    echo $! >"$dir/dbus.pid"
+    wait_for $! test -s "$dir/kwin.pid" || fail "kwin did not start"
+    pid=$(cat "$dir/kwin.pid")
+    wait_for "$pid" test -S "$runtime/$socket" || fail "kwin made no socket"
+    wait_for "$pid" sh -c "xdotool search --onlyvisible --pid $pid >/dev/null 2>&1" ||
+        fail "kwin showed no window"
+    wait_for "$pid" test -s "$dir/kwin.xwayland" || fail "kwin offers no Xwayland"
+    xwayland=$(cat "$dir/kwin.xwayland")
+    wait_for "$pid" sh -c "xprop -display $xwayland -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+        grep -q 'window id'" || fail "kwin manages no Xwayland"
+    {
+        echo "XDG_RUNTIME_DIR=$runtime"
+        echo "WAYLAND_DISPLAY=$socket"
+        echo "QT_QPA_PLATFORM=wayland"
+        echo "COMPOSITOR_WINDOW=$(xdotool search --onlyvisible --pid "$pid" | head -1)"
+        echo "XWAYLAND_DISPLAY=$xwayland"
+    } >>"$dir/env"
+    echo "kwin on $socket, its Xwayland on $xwayland"
+}
+
 # Whether a process still runs; one that has ended but is not yet reaped counts as gone.
 running() {
     local state
@@ -149,17 +188,19 @@ start)
     openbox) start_openbox ;;
     weston) start_weston ;;
     mutter) start_mutter ;;
+    kwin) start_kwin ;;
     *) fail "no such desktop: $desktop" ;;
     esac
     ;;
 stop)
     stop weston
-    # mutter first: the D-Bus session ends with it.
+    # The compositors first: their D-Bus session ends with them.
     stop mutter
+    stop kwin
     stop dbus
     stop openbox
     stop xvfb
-    rm -rf "$dir/runtime"
+    rm -rf "$dir/runtime" "$dir/home" "$dir/kwin_wayland"
     rm -f "$dir/xvfb.display" "$dir/env"
     ;;
 esac
