@@ -26,6 +26,9 @@ class GameFixture {
     void press(float x, float y, Qt::MouseButton button = Qt::LeftButton);
     void release(float x, float y, Qt::MouseButton button = Qt::LeftButton);
     void moveTo(float x, float y);
+    // Lets go of a button without the window hearing of it, as when a grab of the window
+    // manager or the compositor takes the release.
+    void loseRelease(Qt::MouseButton button = Qt::LeftButton) { held_ &= ~button; }
     // A press that follows the last click at once, as the second press of a double-click does.
     void pressAgain(float x, float y);
     // Two clicks at double-click speed, as Qt gets them on X11: press, release, press, release.

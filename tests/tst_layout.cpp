@@ -1,10 +1,12 @@
 // The window as it first shows: every control at its design place, the pieces at home.
 #include "gamefixture.h"
 
+#include <QImage>
 #include <QMap>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QtMath>
 
 namespace {
 const std::string twelveSpaces(12, ' ');
@@ -19,6 +21,7 @@ class TestLayout : public QObject {
     void startState();
     void freeCells();
     void windowHasNoTitleBarAndFixedSize();
+    void frameBevelsAreEvenAtEveryScale();
 };
 
 void TestLayout::controlGeometry_data() {
@@ -117,6 +120,63 @@ void TestLayout::windowHasNoTitleBarAndFixedSize() {
         QVERIFY(w->frameGeometry().bottom() <= room.bottom() || w->y() == room.top());
     }
     QCOMPARE(w->windowIcon().pixmap(QSize(23, 28)).size(), QSize(23, 28));
+}
+
+void TestLayout::frameBevelsAreEvenAtEveryScale() {
+    // Read off the window's real paint in device pixels, from each edge inwards across the
+    // frame: an outer bevel, an inner bevel, then the grey face, each bevel equally wide on all
+    // four sides, within the frame, with nothing outside it. The outer bevel is grey at the top
+    // and left, dark grey at the bottom and right; the inner one white, then mid grey.
+    GameFixture game;
+    QWidget* w = game.form.window();
+    const QImage image = w->grab().toImage();
+    const qreal ratio = w->devicePixelRatioF();
+    const QRgb face = qRgb(240, 240, 240), light = qRgb(255, 255, 255),
+               shadow = qRgb(160, 160, 160), dark = qRgb(105, 105, 105);
+    // How far to read: past the frame's two logical pixels into the client area's margin.
+    const int depth = qCeil(2 * ratio) + 2;
+    struct Side {
+        const char* name;
+        QPoint edge, inwards, along;
+        int length;
+        QRgb outer, inner;
+    };
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    const Side sides[] = {
+        {"top", {0, 0}, {0, 1}, {1, 0}, image.width(), face, light},
+        {"left", {0, 0}, {1, 0}, {0, 1}, image.height(), face, light},
+        {"bottom", {0, bottom}, {0, -1}, {1, 0}, image.width(), dark, shadow},
+        {"right", {right, 0}, {-1, 0}, {0, 1}, image.height(), dark, shadow},
+    };
+    int width = -1;
+    for (const Side& side : sides) {
+        // Along the middle half of the side, clear of the corners.
+        for (int at = side.length / 4; at < side.length * 3 / 4; ++at) {
+            QList<QRgb> profile;
+            for (int in = 0; in < depth; ++in) {
+                const QPoint p = side.edge + side.along * at + side.inwards * in;
+                profile << (image.pixel(p) | 0xff000000);
+            }
+            int outer = 0;
+            while (outer < depth && profile[outer] == side.outer)
+                ++outer;
+            int inner = 0;
+            while (outer + inner < depth && profile[outer + inner] == side.inner)
+                ++inner;
+            if (side.outer == face) {
+                // The outer bevel is the face's colour here: it is as wide as the inner one.
+                QVERIFY2(outer >= inner, side.name);
+                outer = inner;
+            }
+            if (width < 0) width = inner;
+            const QByteArray where = QByteArray(side.name) + " at " + QByteArray::number(at);
+            QVERIFY2(outer == width && inner == width, where);
+            for (int in = 2 * width; in < depth; ++in)
+                QVERIFY2(profile[in] == face, where + " beyond the bevels");
+        }
+    }
+    QVERIFY(width >= 1);
+    QVERIFY(2 * width <= 2 * ratio);
 }
 
 QTEST_MAIN(TestLayout)

@@ -57,6 +57,9 @@ class TestPointer : public QObject {
     void holdAfterDoubleClick();
     void otherButtons_data();
     void otherButtons();
+    void lostReleaseThenMove_data();
+    void lostReleaseThenMove();
+    void lostReleaseThenPressInPlace();
 };
 
 void TestPointer::doubleClick_data() {
@@ -226,6 +229,59 @@ void TestPointer::otherButtons() {
     QTEST(int(f.moveCount), "moveCount");
     QTEST(QPointF(f.Left(), f.Top()) - window, "windowBy");
     QTEST(QPointF(f.winPressX, f.winPressY), "winPress");
+}
+
+void TestPointer::lostReleaseThenMove_data() {
+    QTest::addColumn<QPointF>("first");
+    QTest::newRow("on a piece") << QPointF(1687, 4387);
+    QTest::newRow("on the background") << margin;
+}
+
+void TestPointer::lostReleaseThenMove() {
+    // A press at `first` whose release a grab of the window manager took, then a move with no
+    // button onto piece 2: the move is piece 2's, as is the next press and drag.
+    QFETCH(QPointF, first);
+    GameFixture game;
+    Form1& f = game.form;
+    int heardBy = -1;
+    f.Label1.MouseMove = [&, play = f.Label1.MouseMove](short i, short b, short s, float x,
+                                                        float y) {
+        if (b == 0) heardBy = i;
+        play(i, b, s, x, y);
+    };
+    const QPointF window(f.Left(), f.Top());
+    game.press(first.x(), first.y());
+    game.loseRelease();
+    const QPointF piece2(1687, 2767);
+    game.moveTo(piece2.x(), piece2.y());
+    QCOMPARE(heardBy, 2);
+    game.press(piece2.x(), piece2.y());
+    game.moveTo(piece2.x() + 705, piece2.y());
+    game.release(piece2.x() + 705, piece2.y());
+    QCOMPARE(game.placeOf(2), QPointF(3360, 2280));
+    QCOMPARE(int(f.moveCount), 1);
+    QCOMPARE(QPointF(f.Left(), f.Top()), window);
+}
+
+void TestPointer::lostReleaseThenPressInPlace() {
+    // Piece 2 slides away from under the pointer, and its release is lost; the next press,
+    // where the pointer still stands, is on the background and drags the window.
+    GameFixture game;
+    Form1& f = game.form;
+    const QPointF window(f.Left(), f.Top());
+    const QPointF at(1680 + 705, 2760);
+    game.press(1680, 2760);
+    game.moveTo(at.x(), at.y());
+    QCOMPARE(game.placeOf(2), QPointF(3360, 2280));
+    game.loseRelease();
+    game.press(at.x(), at.y());
+    const QPointF end = game.toScreen(at.x(), at.y()) + QPointF(20, 10);
+    game.moveOnScreen(end);
+    game.releaseOnScreen(end);
+    QCOMPARE(QPointF(f.Left(), f.Top()) - window, QPointF(300, 150));
+    QCOMPARE(QPointF(f.winPressX, f.winPressY), at);
+    QCOMPARE(game.placeOf(2), QPointF(3360, 2280));
+    QCOMPARE(int(f.moveCount), 1);
 }
 
 QTEST_MAIN(TestPointer)

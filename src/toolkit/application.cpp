@@ -2,6 +2,7 @@
 #include "application.h"
 
 #include "colour.h"
+#include "windowsystem.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -11,25 +12,69 @@
 #include <cstdlib>
 #include <cstring>
 
+// Sanitizer builds check for leaks at exit, which _Exit skips: they check before it instead.
+#if defined(__SANITIZE_ADDRESS__)
+#define LEAK_CHECK_BEFORE_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define LEAK_CHECK_BEFORE_EXIT 1
+#endif
+#endif
+#ifdef LEAK_CHECK_BEFORE_EXIT
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 bool ended = false;
 const char* programName = "program";
+// The platforms that Qt tried and could not start, in order, while it opens the display.
+QStringList failedPlatforms;
+// What Qt said meanwhile, printed once a display is open; when none is, one line says why.
+QStringList startupWarnings;
 
-// While Qt opens the display, its complaints give way to one line of our own, and a display
-// that can't be opened ends the program with status 1 instead of an abort.
+// An environment variable and its value, for a message.
+QString variable(const char* name) {
+    const char* value = std::getenv(name);
+    return QLatin1String(name) + QStringLiteral(" is ") +
+           (value ? u'"' + QString::fromLocal8Bit(value) + u'"' : QStringLiteral("not set"));
+}
+
+// Why no display could be opened, naming the window system that Qt tried to reach.
+QString whyNoDisplay() {
+    QStringList causes;
+    for (const QString& platform : std::as_const(failedPlatforms)) {
+        if (platform.startsWith(QLatin1String("wayland")))
+            // The socket lies in the runtime directory, which a bare login may not have.
+            causes << QStringLiteral("connect to a Wayland compositor (%1)")
+                          .arg(std::getenv("XDG_RUNTIME_DIR")
+                                   ? variable("WAYLAND_DISPLAY")
+                                   : variable("WAYLAND_DISPLAY") + QStringLiteral(", ") +
+                                         variable("XDG_RUNTIME_DIR"));
+        else if (platform == QLatin1String("xcb"))
+            causes << QStringLiteral("open a display (%1)").arg(variable("DISPLAY"));
+    }
+    if (causes.isEmpty()) causes << QStringLiteral("open a display (%1)").arg(variable("DISPLAY"));
+    causes.removeDuplicates();
+    return QStringLiteral("cannot ") + causes.join(QLatin1String(" nor "));
+}
+
+// While Qt opens the display, its complaints are held back, and a display that can't be opened
+// ends the program with status 1 and one line of our own instead of an abort.
 void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
-        const char* display = std::getenv("DISPLAY");
-        std::fprintf(stderr,
-                     "%s: cannot open a display (DISPLAY is %s%s%s): a graphical session is "
-                     "needed\n",
-                     programName, display ? "\"" : "", display ? display : "not set",
-                     display ? "\"" : "");
+        std::fprintf(stderr, "%s: %s: a graphical session is needed\n", programName,
+                     qPrintable(whyNoDisplay()));
         std::_Exit(1);
     }
+    // Qt names each platform plugin that it found but could not start.
+    const QLatin1String plugin("platform plugin \"");
+    if (const qsizetype at = message.indexOf(plugin); at >= 0) {
+        const qsizetype from = at + plugin.size();
+        failedPlatforms << message.mid(from, message.indexOf(u'"', from) - from);
+    }
     if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) return;
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    startupWarnings << message;
 }
 
 } // namespace
@@ -42,6 +87,9 @@ Application::Application(int& argc, char** argv, const char* desktopEntry) {
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     app_ = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    for (const QString& warning : std::as_const(startupWarnings))
+        std::fprintf(stderr, "%s\n", qPrintable(warning));
+    startupWarnings.clear();
     QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntry));
     ApplyClassicLook();
 }
@@ -53,8 +101,11 @@ int Application::Run() {
     // Qt 6.4's Wayland client now and then deadlocks while it takes its connection down, its
     // event thread stuck in a read that nothing wakes. The windows are gone by now and there is
     // nothing left to save, so on Wayland the program ends here and the system cleans up.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (onWayland()) {
         std::fflush(nullptr);
+#ifdef LEAK_CHECK_BEFORE_EXIT
+        __lsan_do_leak_check();
+#endif
         std::_Exit(status);
     }
     return status;

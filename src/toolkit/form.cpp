@@ -7,9 +7,9 @@
 #include "label.h"
 #include "surface.h"
 #include "twips.h"
+#include "windowsystem.h"
 #include "x11window.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -74,13 +74,13 @@ void Form::Show() {
     window_->show();
     surface_->watchPresses(window_->windowHandle());
     // A Wayland client can't place its own window, and a Wayland compositor's X window manager
-    // ignores an X client's moves too (Xwayland names its outputs XWAYLAND0 and on): there only
-    // the compositor moves the window, which it does when asked while a button is held.
-    const QScreen* screen = window_->screen();
-    compositorPlacesWindow_ =
-        QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-        (screen && screen->name().startsWith(QLatin1String("XWAYLAND")));
-    keepOffTaskbar(window_.get());
+    // ignores an X client's moves too: there only the compositor moves the window, which it
+    // does when asked while a button is held.
+    compositorPlacesWindow_ = compositorPlacesWindows();
+    // Under Xwayland the compositor's shell decides where the window is listed, and GNOME
+    // Shell would list a window that skips the taskbar nowhere at all: ask that of plain X11
+    // window managers only.
+    if (!compositorPlacesWindow_) keepOffTaskbar(window_.get());
 }
 
 void Form::SetIcon(const char* const* xpm) {
@@ -118,7 +118,7 @@ QPointF Form::clientPoint(QPointF global) const {
 }
 
 bool Form::handOverDrag() {
-    return compositorPlacesWindow_ && window_->windowHandle()->startSystemMove();
+    return compositorPlacesWindow_ && startWindowMove(window_->windowHandle());
 }
 
 Label* Form::labelAt(float x, float y) const {

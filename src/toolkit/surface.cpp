@@ -23,6 +23,9 @@
 //   enter, leave                             nothing: a form has no such events
 //   left move on the background where the    hands the drag to the compositor's interactive
 //   window system places windows itself      move, ends the capture, raises nothing
+//   anything after that hand-over until      nothing: the rest of the gesture is the window
+//   every game button is up or a new first   system's, even moves that Qt had queued before
+//   press                                    it took over
 //
 // A label hears of the pointer relative to its own corner, from the event's position in the
 // window. The form hears of it from the event's screen position against where Left and Top
@@ -91,7 +94,10 @@ void Surface::mousePressEvent(QMouseEvent* event) {
 }
 
 void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
-    // Qt sends no press for the second press of a pair, so this is that press as well.
+    // Qt sends the widget no press for the second press of a pair, so this is that press as
+    // well. The window's own filter depends on the window receiving that press, as Qt sends
+    // it before this: only so does the first press's flag move to previousPressOnBackground_
+    // before press() sets the flag for this one.
     press(event);
     if (Ended() || !pressOnBackground_ || !previousPressOnBackground_) return;
     if (form_.DblClick) form_.DblClick();
@@ -99,8 +105,11 @@ void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void Surface::press(QMouseEvent* event) {
     if (!(event->button() & gameButtons)) return;
+    const bool first = (event->buttons() & gameButtons) == event->button();
+    if (handedOver_ && !first) return;
+    handedOver_ = false;
     // The first button down picks the control; further buttons go to the same one.
-    if (!captured_ || (event->buttons() & gameButtons) == event->button()) {
+    if (!captured_ || first) {
         captive_ = targetAt(event);
         captured_ = true;
     }
@@ -110,16 +119,18 @@ void Surface::press(QMouseEvent* event) {
 
 void Surface::mouseMoveEvent(QMouseEvent* event) {
     const Qt::MouseButtons held = event->buttons() & gameButtons;
-    if (held == Qt::NoButton) captured_ = false;
+    if (held == Qt::NoButton) captured_ = handedOver_ = false;
+    if (handedOver_) return;
     if (captured_ && !captive_ && held == Qt::LeftButton && form_.handOverDrag()) {
         captured_ = false;
+        handedOver_ = true;
         return;
     }
     dispatch(captured_ ? captive_ : targetAt(event), false, buttonCode(held), event);
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event) {
-    if (!(event->buttons() & gameButtons)) captured_ = false;
+    if (!(event->buttons() & gameButtons)) captured_ = handedOver_ = false;
 }
 
 void Surface::dispatch(Label* target, bool down, short button, const QMouseEvent* event) {

@@ -23,8 +23,9 @@ game_env=()
 if [[ $case_name == xwayland_* ]]; then
     case_name=${case_name#xwayland_}
     game_env=(QT_QPA_PLATFORM=xcb "DISPLAY=${XWAYLAND_DISPLAY:?no Xwayland}")
-    # Some compositors let in only the holders of a key to their Xwayland.
-    [ -n "${XWAYLAND_XAUTHORITY:-}" ] && game_env+=("XAUTHORITY=$XWAYLAND_XAUTHORITY")
+    # Some compositors let in only the holders of a key to their Xwayland; the X server the
+    # tests read from lets in anyone, key or none.
+    [ -n "${XWAYLAND_XAUTHORITY:-}" ] && export XAUTHORITY=$XWAYLAND_XAUTHORITY
     wayland=1
 fi
 shot="$dir/$case_name.ppm"
@@ -320,6 +321,22 @@ fast_drags)
     done
     [ -z "$failed" ] || fail "fast drags left the window off the pointer"
     ;;
+fast_flick)
+    # A click arms piece 5, which cannot slide on a click; then a quick flick drags the window
+    # from the grey gap beside it, 12 pixels right in three moves with no pause, across piece 5.
+    # The moves after the first can reach the game after the window system has taken the drag
+    # over, and must slide nothing. They do so only now and then, hence five flicks.
+    start_game
+    for _ in 1 2 3 4 5; do
+        click 2400 4280
+        "$fastdrag" "$(screen_x 2235)" "$(screen_y 3800)" 12 0 3 0
+        sleep 0.3
+        read_geometry
+        expect_colour "$(cell_x 2)" "$(cell_y 2)" "$grey" "piece 5 has not come up"
+        expect_colour "$(cell_x 2)" "$(cell_y 3)" "$olive" "piece 5 is at home"
+    done
+    check_home_layout
+    ;;
 double_click_play)
     start_game
     click "${question_mark[@]}"
@@ -366,27 +383,49 @@ window_properties)
     [ "$win_x,$win_y" = "264,223" ] || fail "first shown at $win_x,$win_y"
     echo "ok: first shown at the design position"
     ;;
-taskbar)
-    # Through Xwayland the compositor decides where the window is listed, as it does for its
-    # Wayland clients; a window that asks to be left out goes missing from GNOME's overview, dash
-    # and top bar.
-    [ ${#game_env[@]} -gt 0 ] || fail "taskbar is a case for Xwayland only"
+taskbar_state)
+    # On plain X11 the window keeps off the taskbar and the pager. Under Xwayland the
+    # compositor's shell lists windows as it decides, and GNOME Shell would list one that skips
+    # the taskbar nowhere: there the window asks for neither.
     start_game
-    window=$(env "${game_env[@]}" xdotool search --onlyvisible --class quervalsk | head -1)
-    [ -n "$window" ] || fail "no quervalsk window on $XWAYLAND_DISPLAY"
-    state=$(env "${game_env[@]}" xprop -id "$window" _NET_WM_STATE)
-    for skip in SKIP_TASKBAR SKIP_PAGER; do
-        ! grep -q "_NET_WM_STATE_$skip" <<<"$state" || fail "the window asks for $skip: $state"
-    done
-    echo "ok: the window asks to be left out of neither the taskbar nor the pager"
+    x_display=$DISPLAY
+    [ ${#game_env[@]} -gt 0 ] && x_display=$XWAYLAND_DISPLAY
+    id=$(DISPLAY=$x_display xdotool search --onlyvisible --class quervalsk | head -1)
+    [ -n "$id" ] || fail "no window on $x_display"
+    state=$(DISPLAY=$x_display xprop -id "$id" _NET_WM_STATE)
+    if [ ${#game_env[@]} -gt 0 ]; then
+        grep -q 'SKIP_TASKBAR\|SKIP_PAGER' <<<"$state" && fail "under Xwayland: $state"
+        echo "ok: under Xwayland neither skip-taskbar nor skip-pager"
+    else
+        grep -q SKIP_TASKBAR <<<"$state" && grep -q SKIP_PAGER <<<"$state" ||
+            fail "on X11: $state"
+        echo "ok: on X11 off the taskbar and the pager"
+    fi
     ;;
 no_display)
-    status=0
-    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" 2>&1 >/dev/null) || status=$?
-    [ "$status" = 1 ] || fail "exit status $status without a display"
-    [ "$(wc -l <<<"$err")" = 1 ] || fail "more than one line: $err"
-    grep -q 'graphical session' <<<"$err" || fail "unclear message: $err"
-    echo "ok: $err"
+    # Each way of having no display (the environment given, then what the one line must name):
+    # no X display, an X display that is not there, a Wayland socket that is not there, and
+    # both in turn.
+    runtime=$(mktemp -d)
+    variants=(
+        "|cannot open a display (DISPLAY is not set)"
+        "DISPLAY=:none|cannot open a display (DISPLAY is \":none\")"
+        "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=gone|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\")"
+        "QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=gone DISPLAY=:none|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\") nor open a display (DISPLAY is \":none\")"
+    )
+    for variant in "${variants[@]}"; do
+        IFS='|' read -r settings cause <<<"$variant"
+        read -ra settings <<<"$settings"
+        status=0
+        err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
+            "${settings[@]}" "$game" 2>&1 >/dev/null) || status=$?
+        [ "$status" = 1 ] || fail "exit status $status with ${settings[*]:-nothing set}"
+        [ "$(wc -l <<<"$err")" = 1 ] || fail "more than one line with ${settings[*]:-nothing set}: $err"
+        [ "$err" = "$(basename "$game"): $cause: a graphical session is needed" ] ||
+            fail "with ${settings[*]:-nothing set}: $err"
+        echo "ok: $err"
+    done
+    rmdir "$runtime"
     ;;
 *)
     fail "no such case: $case_name"

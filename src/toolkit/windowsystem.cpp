@@ -1,0 +1,49 @@
+// Which window system the program shows its window on: a Wayland compositor, an X server, or a
+// Wayland compositor's Xwayland, where the game is an X client but the compositor rules.
+#include "windowsystem.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace {
+bool pretending = false;
+} // namespace
+
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool onXwayland() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers as X11 too, but without a connection.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return false;
+    // Xwayland 23.1 and later announce themselves with an extension of their own.
+    const char name[] = "XWAYLAND";
+    const auto cookie = xcb_query_extension(connection, std::strlen(name), name);
+    std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+        xcb_query_extension_reply(connection, cookie, nullptr), &std::free);
+    if (reply && reply->present) return true;
+    // Older ones, such as Debian 12's Xwayland 22, have no such extension but name their
+    // outputs XWAYLAND0 and on; newer ones name them after the compositor's.
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->name().startsWith(QLatin1String(name))) return true;
+    return false;
+}
+
+bool compositorPlacesWindows() {
+    return pretending || onWayland() || onXwayland();
+}
+
+bool startWindowMove(QWindow* window) {
+    return pretending || window->startSystemMove();
+}
+
+void pretendCompositor(bool pretend) {
+    pretending = pretend;
+}

@@ -1,0 +1,22 @@
+// Which window system the program shows its window on: a Wayland compositor, an X server, or a
+// Wayland compositor's Xwayland, where the game is an X client but the compositor rules.
+#pragma once
+
+class QWindow;
+
+// The program is a Wayland client.
+bool onWayland();
+// The program is an X client of a Wayland compositor's Xwayland. Asks the X server, so it is
+// best asked once.
+bool onXwayland();
+
+// Where the window system alone places windows and moves one when the program asks it to: on
+// Wayland and under Xwayland. Asked once, when the window shows.
+bool compositorPlacesWindows();
+// Hands a drag in progress over to the window system's interactive move of the window; false
+// when it refuses.
+bool startWindowMove(QWindow* window);
+
+// For tests on a platform without a compositor: a window shown while this is on acts as under
+// one that places windows itself and takes over every drag handed to it.
+void pretendCompositor(bool pretend);
