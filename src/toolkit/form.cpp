@@ -117,8 +117,8 @@ QPointF Form::clientPoint(QPointF global) const {
     return global - QPointF(window_->geometry().topLeft() + surface_->pos());
 }
 
-bool Form::handOverDrag() {
-    return compositorPlacesWindow_ && startWindowMove(window_->windowHandle());
+bool Form::handOverDrag(QPointF pressedAt) {
+    return compositorPlacesWindow_ && startWindowMove(window_.get(), pressedAt);
 }
 
 Label* Form::labelAt(float x, float y) const {

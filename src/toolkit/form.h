@@ -61,9 +61,10 @@ class Form : public Container {
     Label* labelAt(float x, float y) const;
     // A point on the screen in client pixels, against the position that Left and Top report.
     QPointF clientPoint(QPointF global) const;
-    // Gives a drag of the background to the window system's own interactive move where the
-    // window system, not the program, places windows; false where the program moves it.
-    bool handOverDrag();
+    // Gives a drag of the background that began at `pressedAt` on the screen to the window
+    // system's own interactive move where the window system, not the program, places windows;
+    // false where the program moves it.
+    bool handOverDrag(QPointF pressedAt);
 
     float clientWidth_;
     float clientHeight_;

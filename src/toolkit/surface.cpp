@@ -112,6 +112,7 @@ void Surface::press(QMouseEvent* event) {
     if (!captured_ || first) {
         captive_ = targetAt(event);
         captured_ = true;
+        pressedAt_ = event->globalPosition();
     }
     pressOnBackground_ = !captive_ && event->button() == Qt::LeftButton;
     dispatch(captive_, true, buttonCode(event->button()), event);
@@ -121,7 +122,7 @@ void Surface::mouseMoveEvent(QMouseEvent* event) {
     const Qt::MouseButtons held = event->buttons() & gameButtons;
     if (held == Qt::NoButton) captured_ = handedOver_ = false;
     if (handedOver_) return;
-    if (captured_ && !captive_ && held == Qt::LeftButton && form_.handOverDrag()) {
+    if (captured_ && !captive_ && held == Qt::LeftButton && form_.handOverDrag(pressedAt_)) {
         captured_ = false;
         handedOver_ = true;
         return;

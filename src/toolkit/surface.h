@@ -33,6 +33,8 @@ class Surface : public QWidget {
     // After a press, every event goes to the pressed control until all buttons are up.
     bool captured_ = false;
     Label* captive_ = nullptr;
+    // Where the first button of the gesture went down, on the screen.
+    QPointF pressedAt_;
     // Whether the window system has taken over the gesture in progress, to move the window.
     bool handedOver_ = false;
     // Whether the latest press in the window, and the one before it, went to the form's

@@ -2,8 +2,11 @@
 // Wayland compositor's Xwayland, where the game is an X client but the compositor rules.
 #include "windowsystem.h"
 
+#include "x11window.h"
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
@@ -40,8 +43,14 @@ bool compositorPlacesWindows() {
     return pretending || onWayland() || onXwayland();
 }
 
-bool startWindowMove(QWindow* window) {
-    return pretending || window->startSystemMove();
+bool startWindowMove(QWidget* window, QPointF pressedAt) {
+    if (pretending) return true;
+    // An X window manager is told where the drag began, which Qt leaves out, so that it moves
+    // the window by the pointer's whole travel, the part before the hand-over included.
+    if (!onWayland() &&
+        askWindowManagerToMove(window, (pressedAt * window->devicePixelRatioF()).toPoint()))
+        return true;
+    return window->windowHandle()->startSystemMove();
 }
 
 void pretendCompositor(bool pretend) {

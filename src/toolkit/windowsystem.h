@@ -2,7 +2,8 @@
 // Wayland compositor's Xwayland, where the game is an X client but the compositor rules.
 #pragma once
 
-class QWindow;
+class QPointF;
+class QWidget;
 
 // The program is a Wayland client.
 bool onWayland();
@@ -13,9 +14,9 @@ bool onXwayland();
 // Where the window system alone places windows and moves one when the program asks it to: on
 // Wayland and under Xwayland. Asked once, when the window shows.
 bool compositorPlacesWindows();
-// Hands a drag in progress over to the window system's interactive move of the window; false
-// when it refuses.
-bool startWindowMove(QWindow* window);
+// Hands a drag that began with a press at `pressedAt` (on the screen, in logical pixels) over
+// to the window system's interactive move of the window; false when it refuses.
+bool startWindowMove(QWidget* window, QPointF pressedAt);
 
 // For tests on a platform without a compositor: a window shown while this is on acts as under
 // one that places windows itself and takes over every drag handed to it.

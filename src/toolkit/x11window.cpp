@@ -1,7 +1,9 @@
-// What an X11 window manager is told beyond what Qt says for us: keep the window off the taskbar.
+// What an X11 window manager is told beyond what Qt says for us: keep the window off the taskbar,
+// and move it from where the drag began.
 #include "x11window.h"
 
 #include <QGuiApplication>
+#include <QPoint>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -30,12 +32,20 @@ std::vector<xcb_atom_t> atomList(xcb_connection_t* connection, xcb_window_t wind
     return {data, data + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t)};
 }
 
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers as X11 too, but without a connection.
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootWindow(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
 } // namespace
 
 void keepOffTaskbar(QWidget* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers as X11 too, but without a connection.
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection) return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
@@ -59,9 +69,37 @@ void keepOffTaskbar(QWidget* window) {
     event.data.data32[1] = skip[0];
     event.data.data32[2] = skip[1];
     event.data.data32[3] = 1; // from an ordinary application
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t root = rootWindow(connection);
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
+}
+
+bool askWindowManagerToMove(QWidget* window, QPoint pressed) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return false;
+    const xcb_window_t root = rootWindow(connection);
+    const xcb_atom_t moveResize = atom(connection, "_NET_WM_MOVERESIZE");
+    const std::vector<xcb_atom_t> supported =
+        atomList(connection, root, atom(connection, "_NET_SUPPORTED"));
+    if (std::find(supported.begin(), supported.end(), moveResize) == supported.end()) return false;
+
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window->winId());
+    event.type = moveResize;
+    event.data.data32[0] = static_cast<uint32_t>(pressed.x());
+    event.data.data32[1] = static_cast<uint32_t>(pressed.y());
+    event.data.data32[2] = 8; // move
+    event.data.data32[3] = 1; // with the left button
+    event.data.data32[4] = 1; // from an ordinary application
+    // The pointer is this program's while the button is down; the window manager grabs it next.
+    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+    return true;
 }

@@ -1,7 +1,16 @@
-// What an X11 window manager is told beyond what Qt says for us: keep the window off the taskbar.
+// What an X11 window manager is told beyond what Qt says for us: keep the window off the taskbar,
+// and move it from where the drag began.
 #pragma once
 
+class QPoint;
 class QWidget;
 
 // Does nothing on a platform other than X11.
 void keepOffTaskbar(QWidget* window);
+
+// Asks the window manager to move the window interactively, as a drag that began with the left
+// button pressed at `pressed` (root-window pixels) goes on; false where there is no X11
+// connection or the window manager can't. Qt asks the same from wherever the pointer is now,
+// which a window manager that anchors the move at that point makes the window lag by the
+// pointer's travel so far.
+bool askWindowManagerToMove(QWidget* window, QPoint pressed);
