@@ -299,8 +299,15 @@ window_drag)
     read_geometry
     [ "$win_x,$win_y" = "$x0,$y0" ] || fail "a right-button drag moved the window"
     echo "ok: a right-button drag leaves the window"
-    drag 60 60 1560 810 # 100 by 50 pixels
-    expect_position $((x0 + 100)) $((y0 + 50)) "the window follows the pointer by 100,50"
+    drag 60 60 1560 810 # 100 by 50 pixels, in five moves of 20 by 10
+    if [ -n "${MOVES_FROM_HAND_OVER:-}" ] && [ ${#game_env[@]} = 0 ]; then
+        # Some compositors move a Wayland window by the pointer's travel from the moment they
+        # take the drag over, which the first move of the drag brings about.
+        expect_position $((x0 + 80)) $((y0 + 40)) \
+            "the window follows the pointer by 100,50 less the first move, 20,10"
+    else
+        expect_position $((x0 + 100)) $((y0 + 50)) "the window follows the pointer by 100,50"
+    fi
     ;;
 fast_drags)
     # Drags as quick as a flick of the wrist, a hundred moves with at most a millisecond

@@ -155,6 +155,9 @@ start_kwin() {
         echo "QT_QPA_PLATFORM=wayland"
         echo "COMPOSITOR_WINDOW=$(xdotool search --onlyvisible --pid "$pid" | head -1)"
         echo "XWAYLAND_DISPLAY=$xwayland"
+        # KWin moves a Wayland window by the pointer's travel after the request to move it,
+        # which the protocol lets carry no starting point.
+        echo "MOVES_FROM_HAND_OVER=1"
     } >>"$dir/env"
     echo "kwin on $socket, its Xwayland on $xwayland"
 }
