@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end checks of the real game on a real X server, driven with xdotool as a person would
 # and read back from the screen: e2e.sh CASE GAME DIR [FASTDRAG]. DIR holds what xvfb.sh
-# started: a bare X server, one with openbox, or one with a nested Wayland compositor (weston or
-# mutter), where the game is a Wayland client and is found on the screen by its colours.
+# started: a bare X server, one with openbox, or one with a nested Wayland compositor (weston,
+# mutter or KWin), where the game is a Wayland client and is found on the screen by its colours.
 set -euo pipefail
 case_name=$1
 game=$2

@@ -82,15 +82,24 @@ start_weston() {
     echo "weston on $socket"
 }
 
-# GNOME's compositor, as GNOME Shell runs it, in a D-Bus session of its own. Its settings are
-# GNOME's defaults whatever the user running the tests has chosen, and its one monitor, a window
-# on the X server, is as big as weston's.
+# A runtime folder, and a home for settings and caches, in DIR, so that a compositor started
+# here neither sees nor changes what the user running the tests keeps.
+make_home() {
+    rm -rf "$dir/runtime" "$dir/home"
+    mkdir -m 0700 "$dir/runtime"
+    mkdir "$dir/home"
+    export XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/home/config \
+        XDG_CACHE_HOME=$dir/home/cache XDG_DATA_HOME=$dir/home/data
+}
+
+# GNOME's compositor, the one GNOME Shell is built on, in a D-Bus session of its own. Its
+# settings are GNOME's defaults, and its one monitor, a window on the X server, is as big as
+# weston's.
 start_mutter() {
     local runtime=$dir/runtime socket=quervalsk-e2e pid xwayland auth
-    rm -rf "$runtime"
-    mkdir -m 0700 "$runtime"
+    make_home
     rm -f "$dir/mutter.pid"
-    XDG_RUNTIME_DIR=$runtime GSETTINGS_BACKEND=memory MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 \
+    GSETTINGS_BACKEND=memory MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 \
         dbus-run-session -- sh -c 'echo $$ >"$1" && exec mutter --nested --wayland \
         --wayland-display="$2"' sh "$dir/mutter.pid" "$socket" </dev/null >"$dir/mutter.log" 2>&1 &
     echo $! >"$dir/dbus.pid"
@@ -120,12 +129,10 @@ start_mutter() {
     echo "mutter on $socket, its Xwayland on $xwayland"
 }
 
-# KDE's compositor, in a D-Bus session of its own, with its settings and caches kept in DIR.
+# KDE's compositor, in a D-Bus session of its own.
 start_kwin() {
     local runtime=$dir/runtime socket=quervalsk-e2e pid xwayland
-    rm -rf "$runtime" "$dir/home"
-    mkdir -m 0700 "$runtime"
-    mkdir "$dir/home"
+    make_home
     rm -f "$dir/kwin.pid" "$dir/kwin.xwayland"
     # The installed program carries a file capability, which a container refuses to run; a copy
     # carries none.
@@ -134,11 +141,10 @@ start_kwin() {
     printf '#!/bin/sh\necho "$DISPLAY" >"%s.new" && mv "%s.new" "%s"\n' \
         "$dir/kwin.xwayland" "$dir/kwin.xwayland" "$dir/kwin.xwayland" >"$dir/kwin-started"
     chmod +x "$dir/kwin-started"
-    XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$dir/home/config XDG_CACHE_HOME=$dir/home/cache \
-        XDG_DATA_HOME=$dir/home/data dbus-run-session -- sh -c 'echo $$ >"$1" && exec "$2" \
-        --x11-display "$DISPLAY" --socket "$3" --xwayland --no-lockscreen --no-global-shortcuts \
-        --no-kactivities "$4"' sh "$dir/kwin.pid" "$dir/kwin_wayland" "$socket" \
-        "$dir/kwin-started" </dev/null >"$dir/kwin.log" 2>&1 &
+    dbus-run-session -- sh -c 'echo $$ >"$1" && exec "$2" --x11-display "$DISPLAY" \
+        --socket "$3" --xwayland --no-lockscreen --no-global-shortcuts --no-kactivities "$4"' \
+        sh "$dir/kwin.pid" "$dir/kwin_wayland" "$socket" "$dir/kwin-started" \
+        </dev/null >"$dir/kwin.log" 2>&1 &
     echo $! >"$dir/dbus.pid"
     wait_for $! test -s "$dir/kwin.pid" || fail "kwin did not start"
     pid=$(cat "$dir/kwin.pid")
