@@ -26,14 +26,14 @@ bool onXwayland() {
     // The offscreen platform answers as X11 too, but without a connection.
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection) return false;
-    // Xwayland 23.1 and later announce themselves with an extension of their own.
+    // Newer Xwayland announces itself with an X extension of its own.
     const char name[] = "XWAYLAND";
     const auto cookie = xcb_query_extension(connection, std::strlen(name), name);
     std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
         xcb_query_extension_reply(connection, cookie, nullptr), &std::free);
     if (reply && reply->present) return true;
     // Older ones, such as Debian 12's Xwayland 22, have no such extension but name their
-    // outputs XWAYLAND0 and on; newer ones name them after the compositor's.
+    // outputs XWAYLAND0 and on; newer ones name them after the compositor's instead.
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen->name().startsWith(QLatin1String(name))) return true;
     return false;
