@@ -28,8 +28,10 @@ if [[ $case_name == xwayland_* ]]; then
     [ -n "${XWAYLAND_XAUTHORITY:-}" ] && export XAUTHORITY=$XWAYLAND_XAUTHORITY
     wayland=1
 fi
-shot="$dir/$case_name.ppm"
-errors="$dir/$case_name.stderr"
+# Named after the case as given, so that a Wayland case and its xwayland_ twin leave apart what
+# they saw and what the game printed.
+shot="$dir/$1.ppm"
+errors="$dir/$1.stderr"
 scale=1
 pid=
 
