@@ -7,8 +7,9 @@ PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev libgl-dev libgtest-
 PACKAGES += at-spi2-core python3-pyatspi dbus
 # Installed without what they recommend: devscripts, for hardening-check, would bring dozens of
 # packaging tools along; a screen reader speaking to a silent speech module needs no sound or
-# voices.
-PACKAGES_ALONE := devscripts orca speech-dispatcher
+# voices; the nested desktops of the end-to-end tests need their compositors alone, not whole
+# GNOME and Plasma sessions.
+PACKAGES_ALONE := devscripts orca speech-dispatcher dbus-daemon mutter kwin-wayland
 BUILD := build
 JOBS := $(shell nproc)
 

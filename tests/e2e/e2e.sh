@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end checks of the real game on a real X server, driven with xdotool as a person would
 # and read back from the screen: e2e.sh CASE GAME DIR [FASTDRAG]. DIR holds what xvfb.sh
-# started: a bare X server, one with openbox, or one with weston, where the game is a Wayland
-# client and is found on the screen by its colours.
+# started: a bare X server, one with openbox, or one with a nested Wayland compositor (weston,
+# mutter or KWin), where the game is a Wayland client and is found on the screen by its colours.
 set -euo pipefail
 case_name=$1
 game=$2
@@ -23,10 +23,15 @@ game_env=()
 if [[ $case_name == xwayland_* ]]; then
     case_name=${case_name#xwayland_}
     game_env=(QT_QPA_PLATFORM=xcb "DISPLAY=${XWAYLAND_DISPLAY:?no Xwayland}")
+    # Some compositors let in only the holders of a key to their Xwayland; the X server the
+    # tests read from lets in anyone, key or none.
+    [ -n "${XWAYLAND_XAUTHORITY:-}" ] && export XAUTHORITY=$XWAYLAND_XAUTHORITY
     wayland=1
 fi
-shot="$dir/$case_name.ppm"
-errors="$dir/$case_name.stderr"
+# Named after the case as given, so that a Wayland case and its xwayland_ twin leave apart what
+# they saw and what the game printed.
+shot="$dir/$1.ppm"
+errors="$dir/$1.stderr"
 scale=1
 pid=
 
@@ -45,7 +50,7 @@ trap finish EXIT
 
 # Starts the game and waits for its window; a start that dies early is tried again.
 start_game() {
-    [ -n "$wayland" ] && enter_weston
+    [ -n "$wayland" ] && enter_compositor
     for _ in 1 2 3; do
         env QT_SCALE_FACTOR=$scale "${game_env[@]}" "$game" 2>"$errors" &
         pid=$!
@@ -73,12 +78,11 @@ start_game() {
     fail "the game showed no window"
 }
 
-# Weston follows the X pointer only once the pointer has come into its window; after that the
-# pointer rests in its bottom-right corner, well away from the game, between screenshots.
-enter_weston() {
-    local output
-    output=$(xdotool search --onlyvisible --class weston | head -1)
-    eval "$(xdotool getwindowgeometry --shell "$output")"
+# A nested compositor follows the X pointer only once the pointer has come into its window;
+# after that the pointer rests in its bottom-right corner, well away from the game, between
+# screenshots.
+enter_compositor() {
+    eval "$(xdotool getwindowgeometry --shell "${COMPOSITOR_WINDOW:?no compositor}")"
     rest_x=$((X + WIDTH - 8)) rest_y=$((Y + HEIGHT - 8))
     xdotool mousemove $((X + WIDTH + 20)) $((Y + HEIGHT + 20))
     sleep 0.1
@@ -137,11 +141,18 @@ snap() {
     import -window root -depth 8 "$shot"
 }
 
-# The colour at a client point, as #RRGGBB, from the last screenshot.
-colour_at() {
-    convert "$shot" -crop "1x1+$(screen_x "$1")+$(screen_y "$2")" -depth 8 txt:- |
-        tail -1 | grep -o '#[0-9A-F]\{6\}' | head -1
+# The colours at client points (x y, x y, ...), as #RRGGBB one to a line, from the last
+# screenshot, read in one go.
+colours_at() {
+    local format=
+    while [ $# -ge 2 ]; do
+        format+="#%[hex:p{$(screen_x "$1"),$(screen_y "$2")}]\n"
+        shift 2
+    done
+    convert "$shot" -format "$format" info:
 }
+
+colour_at() { colours_at "$1" "$2"; }
 
 expect_colour() {
     local got
@@ -206,15 +217,23 @@ exit_button=(3667 4747)
 margin=(60 60)
 
 check_home_layout() {
+    local points=() expected=() names=() got i
     for row in 0 1 2 3 4; do
         for column in 0 1 2 3; do
-            expected=$olive
-            [ "$row" = 2 ] && [ "$column" -ge 2 ] && expected=$grey
+            expected+=("$olive")
+            [ "$row" = 2 ] && [ "$column" -ge 2 ] && expected[-1]=$grey
             # The free cell under "?" is read beside the button.
             x=$(cell_x "$column")
             [ "$row" = 2 ] && [ "$column" = 3 ] && x=3450
-            expect_colour "$x" "$(cell_y "$row")" "$expected" "cell $column,$row at home"
+            points+=("$x" "$(cell_y "$row")")
+            names+=("cell $column,$row at home")
         done
+    done
+    mapfile -t got < <(colours_at "${points[@]}")
+    for i in "${!names[@]}"; do
+        [ "${got[i]:-}" = "${expected[i]}" ] || fail "${names[i]}: at ${points[2 * i]},$((
+            points[2 * i + 1])) twips expected ${expected[i]}, got ${got[i]:-nothing}"
+        echo "ok: ${names[i]}"
     done
 }
 
@@ -407,8 +426,15 @@ window_drag)
     read_geometry
     [ "$win_x,$win_y" = "$x0,$y0" ] || fail "a right-button drag moved the window"
     echo "ok: a right-button drag leaves the window"
-    drag 60 60 1560 810 # 100 by 50 pixels
-    expect_position $((x0 + 100)) $((y0 + 50)) "the window follows the pointer by 100,50"
+    drag 60 60 1560 810 # 100 by 50 pixels, in five moves of 20 by 10
+    if [ -n "${MOVES_FROM_HAND_OVER:-}" ] && [ ${#game_env[@]} = 0 ]; then
+        # Some compositors move a Wayland window by the pointer's travel from the moment they
+        # take the drag over, which the first move of the drag brings about.
+        expect_position $((x0 + 80)) $((y0 + 40)) \
+            "the window follows the pointer by 100,50 less the first move, 20,10"
+    else
+        expect_position $((x0 + 100)) $((y0 + 50)) "the window follows the pointer by 100,50"
+    fi
     ;;
 fast_drags)
     # Drags as quick as a flick of the wrist, a hundred moves with at most a millisecond

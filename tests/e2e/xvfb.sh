@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts or stops an X server for the end-to-end tests, bare or with a desktop on it:
-# xvfb.sh start DIR [bare|openbox|weston], xvfb.sh stop DIR. DIR/env then tells the tests
-# how to reach the display.
+# xvfb.sh start DIR [bare|openbox|weston|mutter|kwin], xvfb.sh stop DIR. DIR/env then tells the
+# tests how to reach the display.
 set -euo pipefail
 action=$1
 dir=$2
@@ -76,9 +76,96 @@ start_weston() {
         echo "XDG_RUNTIME_DIR=$runtime"
         echo "WAYLAND_DISPLAY=$socket"
         echo "QT_QPA_PLATFORM=wayland"
+        echo "COMPOSITOR_WINDOW=$(xdotool search --onlyvisible --class weston | head -1)"
         echo "XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$dir/weston.log")"
     } >>"$dir/env"
     echo "weston on $socket"
+}
+
+# A runtime folder, and a home for settings and caches, in DIR, so that a compositor started
+# here neither sees nor changes what the user running the tests keeps.
+make_home() {
+    rm -rf "$dir/runtime" "$dir/home"
+    mkdir -m 0700 "$dir/runtime"
+    mkdir "$dir/home"
+    export XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/home/config \
+        XDG_CACHE_HOME=$dir/home/cache XDG_DATA_HOME=$dir/home/data
+}
+
+# GNOME's compositor, the one GNOME Shell is built on, in a D-Bus session of its own. Its
+# settings are GNOME's defaults, and its one monitor, a window on the X server, is as big as
+# weston's.
+start_mutter() {
+    local runtime=$dir/runtime socket=quervalsk-e2e pid xwayland auth
+    make_home
+    rm -f "$dir/mutter.pid"
+    GSETTINGS_BACKEND=memory MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 \
+        dbus-run-session -- sh -c 'echo $$ >"$1" && exec mutter --nested --wayland \
+        --wayland-display="$2"' sh "$dir/mutter.pid" "$socket" </dev/null >"$dir/mutter.log" 2>&1 &
+    echo $! >"$dir/dbus.pid"
+    wait_for $! test -s "$dir/mutter.pid" || fail "mutter did not start"
+    pid=$(cat "$dir/mutter.pid")
+    wait_for "$pid" test -S "$runtime/$socket" || fail "mutter made no socket"
+    # Its window bears no name or class, only the compositor's process id.
+    wait_for "$pid" sh -c "xdotool search --onlyvisible --pid $pid >/dev/null 2>&1" ||
+        fail "mutter showed no window"
+    # It starts its Xwayland at once, on a display of its choosing, open to the holders of a
+    # key it writes beside the socket; the X clients are its own to manage.
+    wait_for "$pid" grep -q 'Using public X11 display' "$dir/mutter.log" ||
+        fail "mutter offers no Xwayland"
+    xwayland=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$dir/mutter.log")
+    auth=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
+    wait_for "$pid" sh -c "XAUTHORITY='$auth' xprop -display $xwayland -root \
+        _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
+        fail "mutter manages no Xwayland"
+    {
+        echo "XDG_RUNTIME_DIR=$runtime"
+        echo "WAYLAND_DISPLAY=$socket"
+        echo "QT_QPA_PLATFORM=wayland"
+        echo "COMPOSITOR_WINDOW=$(xdotool search --onlyvisible --pid "$pid" | head -1)"
+        echo "XWAYLAND_DISPLAY=$xwayland"
+        echo "XWAYLAND_XAUTHORITY=$auth"
+    } >>"$dir/env"
+    echo "mutter on $socket, its Xwayland on $xwayland"
+}
+
+# KDE's compositor, in a D-Bus session of its own.
+start_kwin() {
+    local runtime=$dir/runtime socket=quervalsk-e2e pid xwayland
+    make_home
+    rm -f "$dir/kwin.pid" "$dir/kwin.xwayland"
+    # The installed program carries a file capability, which a container refuses to run; a copy
+    # carries none.
+    cp /usr/bin/kwin_wayland "$dir/kwin_wayland"
+    # KWin names the display of its Xwayland only to the programs it starts.
+    printf '#!/bin/sh\necho "$DISPLAY" >"%s.new" && mv "%s.new" "%s"\n' \
+        "$dir/kwin.xwayland" "$dir/kwin.xwayland" "$dir/kwin.xwayland" >"$dir/kwin-started"
+    chmod +x "$dir/kwin-started"
+    dbus-run-session -- sh -c 'echo $$ >"$1" && exec "$2" --x11-display "$DISPLAY" \
+        --socket "$3" --xwayland --no-lockscreen --no-global-shortcuts --no-kactivities "$4"' \
+        sh "$dir/kwin.pid" "$dir/kwin_wayland" "$socket" "$dir/kwin-started" \
+        </dev/null >"$dir/kwin.log" 2>&1 &
+    echo $! >"$dir/dbus.pid"
+    wait_for $! test -s "$dir/kwin.pid" || fail "kwin did not start"
+    pid=$(cat "$dir/kwin.pid")
+    wait_for "$pid" test -S "$runtime/$socket" || fail "kwin made no socket"
+    wait_for "$pid" sh -c "xdotool search --onlyvisible --pid $pid >/dev/null 2>&1" ||
+        fail "kwin showed no window"
+    wait_for "$pid" test -s "$dir/kwin.xwayland" || fail "kwin offers no Xwayland"
+    xwayland=$(cat "$dir/kwin.xwayland")
+    wait_for "$pid" sh -c "xprop -display $xwayland -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+        grep -q 'window id'" || fail "kwin manages no Xwayland"
+    {
+        echo "XDG_RUNTIME_DIR=$runtime"
+        echo "WAYLAND_DISPLAY=$socket"
+        echo "QT_QPA_PLATFORM=wayland"
+        echo "COMPOSITOR_WINDOW=$(xdotool search --onlyvisible --pid "$pid" | head -1)"
+        echo "XWAYLAND_DISPLAY=$xwayland"
+        # KWin moves a Wayland window by the pointer's travel after the request to move it,
+        # which the protocol lets carry no starting point.
+        echo "MOVES_FROM_HAND_OVER=1"
+    } >>"$dir/env"
+    echo "kwin on $socket, its Xwayland on $xwayland"
 }
 
 # Whether a process still runs; one that has ended but is not yet reaped counts as gone.
@@ -109,14 +196,20 @@ start)
     bare) ;;
     openbox) start_openbox ;;
     weston) start_weston ;;
+    mutter) start_mutter ;;
+    kwin) start_kwin ;;
     *) fail "no such desktop: $desktop" ;;
     esac
     ;;
 stop)
     stop weston
+    # The compositors first: their D-Bus session ends with them.
+    stop mutter
+    stop kwin
+    stop dbus
     stop openbox
     stop xvfb
-    rm -rf "$dir/runtime"
+    rm -rf "$dir/runtime" "$dir/home" "$dir/kwin_wayland"
     rm -f "$dir/xvfb.display" "$dir/env"
     ;;
 esac
