@@ -138,6 +138,10 @@ bool Form::handOverDrag(QPointF pressedAt) {
     return compositorPlacesWindow_ && startWindowMove(window_.get(), pressedAt);
 }
 
+void Form::handOverEnded() {
+    cancelWindowMove(window_.get());
+}
+
 Label* Form::labelAt(float x, float y) const {
     // The label painted last is the one on top.
     for (auto it = labels_.rbegin(); it != labels_.rend(); ++it)

@@ -119,6 +119,8 @@ class Form : public Container {
     // system's own interactive move where the window system, not the program, places windows;
     // false where the program moves it.
     bool handOverDrag(QPointF pressedAt);
+    // The release of a drag handed over reached the program: the window system never took it.
+    void handOverEnded();
 
     float clientWidth_;
     float clientHeight_;

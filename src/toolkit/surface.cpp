@@ -26,6 +26,9 @@
 //   anything after that hand-over until      nothing: the rest of the gesture is the window
 //   every game button is up or a new first   system's, even moves that Qt had queued before
 //   press                                    it took over
+//   the release of a drag handed over        calls the move off: the window system never took
+//                                            the pointer, and some would move the window on
+//                                            with no button held
 //
 // Keys go to the control with the focus, as a classic form sends them. KeyCode is the classic
 // virtual key code (keys.h); keys without one raise nothing.
@@ -239,7 +242,9 @@ void Surface::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event) {
-    if (!(event->buttons() & gameButtons)) captured_ = handedOver_ = false;
+    if (event->buttons() & gameButtons) return;
+    if (handedOver_) form_.handOverEnded();
+    captured_ = handedOver_ = false;
 }
 
 void Surface::dispatch(Label* target, bool down, short button, const QMouseEvent* event) {

@@ -53,6 +53,10 @@ bool startWindowMove(QWidget* window, QPointF pressedAt) {
     return window->windowHandle()->startSystemMove();
 }
 
+void cancelWindowMove(QWidget* window) {
+    if (!pretending && !onWayland()) cancelWindowManagerMove(window);
+}
+
 void pretendCompositor(bool pretend) {
     pretending = pretend;
 }

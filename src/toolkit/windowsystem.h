@@ -18,6 +18,10 @@ bool compositorPlacesWindows();
 // to the window system's interactive move of the window; false when it refuses.
 bool startWindowMove(QWidget* window, QPointF pressedAt);
 
+// The button of a drag handed over came up before the window system took the pointer: calls
+// the move off where the program asked for it itself.
+void cancelWindowMove(QWidget* window);
+
 // For tests on a platform without a compositor: a window shown while this is on acts as under
 // one that places windows itself and takes over every drag handed to it.
 void pretendCompositor(bool pretend);

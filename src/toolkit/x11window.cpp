@@ -76,30 +76,42 @@ void keepOffTaskbar(QWidget* window) {
     xcb_flush(connection);
 }
 
-bool askWindowManagerToMove(QWidget* window, QPoint pressed) {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection) return false;
-    const xcb_window_t root = rootWindow(connection);
-    const xcb_atom_t moveResize = atom(connection, "_NET_WM_MOVERESIZE");
-    const std::vector<xcb_atom_t> supported =
-        atomList(connection, root, atom(connection, "_NET_SUPPORTED"));
-    if (std::find(supported.begin(), supported.end(), moveResize) == supported.end()) return false;
+namespace {
 
+// A _NET_WM_MOVERESIZE request for the window: move (8) from a point, or cancel (11).
+void sendMoveResize(xcb_connection_t* connection, QWidget* window, QPoint at, uint32_t action) {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = static_cast<xcb_window_t>(window->winId());
-    event.type = moveResize;
-    event.data.data32[0] = static_cast<uint32_t>(pressed.x());
-    event.data.data32[1] = static_cast<uint32_t>(pressed.y());
-    event.data.data32[2] = 8; // move
+    event.type = atom(connection, "_NET_WM_MOVERESIZE");
+    event.data.data32[0] = static_cast<uint32_t>(at.x());
+    event.data.data32[1] = static_cast<uint32_t>(at.y());
+    event.data.data32[2] = action;
     event.data.data32[3] = 1; // with the left button
     event.data.data32[4] = 1; // from an ordinary application
-    // The pointer is this program's while the button is down; the window manager grabs it next.
-    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
-    xcb_send_event(connection, 0, root,
+    xcb_send_event(connection, 0, rootWindow(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
+}
+
+} // namespace
+
+bool askWindowManagerToMove(QWidget* window, QPoint pressed) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return false;
+    const xcb_atom_t moveResize = atom(connection, "_NET_WM_MOVERESIZE");
+    const std::vector<xcb_atom_t> supported =
+        atomList(connection, rootWindow(connection), atom(connection, "_NET_SUPPORTED"));
+    if (std::find(supported.begin(), supported.end(), moveResize) == supported.end()) return false;
+    // The pointer is this program's while the button is down; the window manager grabs it next.
+    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+    sendMoveResize(connection, window, pressed, 8);
     return true;
+}
+
+void cancelWindowManagerMove(QWidget* window) {
+    if (xcb_connection_t* connection = x11Connection())
+        sendMoveResize(connection, window, QPoint(), 11);
 }

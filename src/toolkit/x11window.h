@@ -14,3 +14,6 @@ void keepOffTaskbar(QWidget* window);
 // which a window manager that anchors the move at that point makes the window lag by the
 // pointer's travel so far.
 bool askWindowManagerToMove(QWidget* window, QPoint pressed);
+// Calls off a move asked for above whose button came up before the window manager took the
+// pointer, which would otherwise leave the window following a pointer with no button held.
+void cancelWindowManagerMove(QWidget* window);
