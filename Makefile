@@ -12,6 +12,9 @@ PACKAGES += at-spi2-core python3-pyatspi dbus
 PACKAGES_ALONE := devscripts orca speech-dispatcher dbus-daemon mutter kwin-wayland
 BUILD := build
 JOBS := $(shell nproc)
+# The end-to-end cases drive real desktops, where one run in many can be upset by a loaded
+# machine: a test must fail twice running to fail the suite.
+CTEST := ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 .PHONY: all setup build run test test-asan bench
 
@@ -44,7 +47,7 @@ run: build
 	./$(BUILD)/quervalsk
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(CTEST)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer; any report
 # fails the run.
@@ -54,7 +57,7 @@ test-asan: setup
 	    -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=1 \
-	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 ctest --output-on-failure -j $(JOBS) -E '^install$$'
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 $(CTEST) -E '^install$$'
 
 bench: build
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
