@@ -208,7 +208,15 @@ void Form::focusStop(const TabStop& stop, Qt::FocusReason reason) {
     if (stop.label)
         focusLabel(stop.label, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
     else
-        stop.widget->setFocus(reason);
+        giveFocus(stop.widget, reason);
+}
+
+void Form::giveFocus(QWidget* widget, Qt::FocusReason reason) {
+    // Qt sets or clears the cue's flag by the reason given; whether the cue shows is the
+    // player's last input to say, not the way the focus came.
+    const bool cue = keyboardCue();
+    widget->setFocus(reason);
+    window_->setAttribute(Qt::WA_KeyboardFocusChange, cue);
 }
 
 bool Form::focusNext(bool forward) {
@@ -236,17 +244,12 @@ void Form::focusFirstStop() {
 
 void Form::focusInto(QWidget* container) {
     const std::vector<TabStop> ring = tabRing(container);
-    if (ring.empty()) return;
-    const bool cue = keyboardCue();
-    focusStop(ring.front(), Qt::OtherFocusReason);
-    window_->setAttribute(Qt::WA_KeyboardFocusChange, cue);
+    if (!ring.empty()) focusStop(ring.front(), Qt::OtherFocusReason);
 }
 
 void Form::focusBack(QWidget* control) {
     if (!control || !control->isVisibleTo(window_.get())) return focusFirstStop();
-    const bool cue = keyboardCue();
-    control->setFocus(Qt::OtherFocusReason);
-    window_->setAttribute(Qt::WA_KeyboardFocusChange, cue);
+    giveFocus(control, Qt::OtherFocusReason);
 }
 
 bool Form::keyboardCue() const {
@@ -265,30 +268,25 @@ void Form::setKeyboardCue(bool shown) {
 }
 
 void Form::focusLabel(Label* label, bool byKeyboard) {
-    const bool cue = keyboardCue();
     const bool hadFocus = surface_->hasFocus();
     const bool changed = focusedLabel_ != label;
     focusedLabel_ = label;
-    surface_->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
-    window_->setAttribute(Qt::WA_KeyboardFocusChange, cue);
+    giveFocus(surface_, byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
     // Only the cue shows where the focus is; a mouse player's press repaints nothing for it.
-    if (cue && changed) surface_->update();
+    if (keyboardCue() && changed) surface_->update();
     // The client area announces its focused label when it gains the focus itself.
     if (hadFocus && changed) announceFocus();
 }
 
 void Form::announceFocus() {
-    if (!focusedLabel_ || !surface_->hasFocus() || !QAccessible::isActive()) return;
-    QAccessibleEvent event(focusedLabel_->accessible(), QAccessible::Focus);
+    const Label* label = ActiveLabel();
+    if (!label || !QAccessible::isActive()) return;
+    QAccessibleEvent event(label->accessible(), QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 
 const Label* Form::ActiveLabel() const {
     return surface_->hasFocus() ? focusedLabel_ : nullptr;
-}
-
-bool Form::labelHasFocus(const Label* label) const {
-    return label == focusedLabel_ && surface_->hasFocus();
 }
 
 void Form::labelChanged(Label* label) {

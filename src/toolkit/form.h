@@ -105,9 +105,10 @@ class Form : public Container {
     // The stops of the form's own ring, or of a container's, in the order Tab visits them.
     std::vector<TabStop> tabRing(QWidget* scope) const;
     void focusStop(const TabStop& stop, Qt::FocusReason reason);
+    // Moves the focus to a widget and leaves the focus cue as it was.
+    void giveFocus(QWidget* widget, Qt::FocusReason reason);
     // The label that holds the focus while the client area has it.
     void focusLabel(Label* label, bool byKeyboard);
-    bool labelHasFocus(const Label* label) const;
     // Tells a screen reader which label has the focus.
     void announceFocus();
     // A label moved or changed its caption: a screen reader hears of it once the event is done.

@@ -70,7 +70,7 @@ void Label::announce() {
     const std::string name = LabelAccessible::nameOf(*this);
     const bool renamed = name != announcedName_;
     announcedName_ = name;
-    if (renamed && form_.labelHasFocus(this)) {
+    if (renamed && form_.ActiveLabel() == this) {
         // Orca 43 speaks no new name of the object it is on, whatever event carries it: the
         // label becomes a new object and the focus lands on it again, which Orca does speak.
         QAccessible::deleteAccessibleInterface(accessibleId_);

@@ -74,6 +74,6 @@ QAccessible::Role LabelAccessible::role() const {
 QAccessible::State LabelAccessible::state() const {
     QAccessible::State s;
     s.focusable = label_.TabStop;
-    s.focused = label_.form_.labelHasFocus(&label_);
+    s.focused = label_.form_.ActiveLabel() == &label_;
     return s;
 }

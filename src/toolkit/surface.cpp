@@ -168,15 +168,15 @@ void Surface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     form_.paint(painter);
     // The focus cue is drawn on the screen only: what Point reads never changes with it.
-    if (form_.focusedLabel_ && hasFocus() && form_.keyboardCue())
-        form_.focusedLabel_->paintFocusCue(painter);
+    const Label* label = form_.ActiveLabel();
+    if (label && form_.keyboardCue()) label->paintFocusCue(painter);
 }
 
 void Surface::keyPressEvent(QKeyEvent* event) {
     // Keys that a windowed control on the surface passed over are not the labels' to hear.
     const short code = keyCode(event->key());
-    Label* label = form_.focusedLabel_;
-    if (!hasFocus() || !label || !code || Ended()) return event->ignore();
+    const Label* label = form_.ActiveLabel();
+    if (!label || !code || Ended()) return event->ignore();
     if (label->KeyDown) label->KeyDown(code, shiftCode(event->modifiers()));
 }
 

@@ -62,6 +62,6 @@ QAccessibleInterface* SurfaceAccessible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* SurfaceAccessible::focusChild() const {
-    if (form_.focusedLabel_ && widget()->hasFocus()) return form_.focusedLabel_->accessible();
+    if (const Label* label = form_.ActiveLabel()) return label->accessible();
     return QAccessibleWidget::focusChild();
 }

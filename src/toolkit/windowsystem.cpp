@@ -8,10 +8,6 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <xcb/xcb.h>
 
 namespace {
 bool pretending = false;
@@ -22,16 +18,10 @@ bool onWayland() {
 }
 
 bool onXwayland() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers as X11 too, but without a connection.
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection) return false;
+    if (onWayland()) return false;
     // Newer Xwayland announces itself with an X extension of its own.
     const char name[] = "XWAYLAND";
-    const auto cookie = xcb_query_extension(connection, std::strlen(name), name);
-    std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
-        xcb_query_extension_reply(connection, cookie, nullptr), &std::free);
-    if (reply && reply->present) return true;
+    if (hasXExtension(name)) return true;
     // Older ones, such as Debian 12's Xwayland 22, have no such extension but name their
     // outputs XWAYLAND0 and on; newer ones name them after the compositor's instead.
     for (const QScreen* screen : QGuiApplication::screens())

@@ -76,6 +76,16 @@ void keepOffTaskbar(QWidget* window) {
     xcb_flush(connection);
 }
 
+bool hasXExtension(const char* name) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return false;
+    const auto cookie =
+        xcb_query_extension(connection, static_cast<uint16_t>(std::strlen(name)), name);
+    std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+        xcb_query_extension_reply(connection, cookie, nullptr), &std::free);
+    return reply && reply->present;
+}
+
 namespace {
 
 // A _NET_WM_MOVERESIZE request for the window: move (8) from a point, or cancel (11).

@@ -7,6 +7,8 @@ class QWidget;
 
 // Does nothing on a platform other than X11.
 void keepOffTaskbar(QWidget* window);
+// Whether the X server has an extension of that name; false on a platform other than X11.
+bool hasXExtension(const char* name);
 
 // Asks the window manager to move the window interactively, as a drag that began with the left
 // button pressed at `pressed` (root-window pixels) goes on; false where there is no X11
