@@ -53,8 +53,8 @@ EOF
     cat >"$dir/launch-orca.py" <<'EOF'
 import importlib.machinery, importlib.util, sys
 loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader("orca_launcher", loader)
-launcher = importlib.util.module_from_spec(spec)
+found = importlib.util.spec_from_loader("orca_launcher", loader)
+launcher = importlib.util.module_from_spec(found)
 loader.exec_module(launcher)
 launcher.otherOrcas = lambda: []
 launcher.setProcessName = lambda name: True
