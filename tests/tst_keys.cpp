@@ -188,8 +188,9 @@ void TestKeys::panelTakesAndGivesBackTheFocus() {
         game.key(Qt::Key_F1);
     }
     QVERIFY(f.Frame1.widget()->isVisible());
-    // The rules are what the focus reaches first.
+    // The rules are what the focus reaches first, with the caret of a player who uses the keys.
     QCOMPARE(focusWidget(), f.Text1.widget());
+    QCOMPARE(static_cast<QTextEdit*>(f.Text1.widget())->cursorWidth(), 1);
     for (int n = 0; n < tabs; ++n)
         game.key(Qt::Key_Tab);
     game.key(Qt::Key(closeKey));

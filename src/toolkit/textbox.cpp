@@ -1,6 +1,7 @@
 // A multi-line, read-only text box whose lines are centred.
 #include "textbox.h"
 
+#include "form.h"
 #include "qtfont.h"
 
 #include <QAccessible>
@@ -36,13 +37,19 @@ class DocumentFiller : public QObject, public QAccessible::ActivationObserver {
 
 TextBox::TextBox(Container& parent, float left, float top, float width, float height,
                  const Font& font)
-    : WindowedControl(new QTextEdit(parent.host()), left, top, width, height) {
-    auto* edit = static_cast<QTextEdit*>(widget());
+    : WindowedControl(parent, left, top, width, height), form_(parent.form()) {
+    // The box is made late: the help panel that holds it starts hidden, and a text box is the
+    // costliest control to make.
+    makeWhenNeeded([this, font](QWidget* host) { return makeEdit(host, font); });
+}
+
+QTextEdit* TextBox::makeEdit(QWidget* host, const Font& font) {
+    auto* edit = new QTextEdit(host);
     edit->setReadOnly(true);
     // A caret that the arrow keys move, so that the text can be read line by line; it shows only
     // while the focus cue does.
     edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    edit->setCursorWidth(0);
+    edit->setCursorWidth(form_.keyboardCue() ? 1 : 0);
     edit->setFont(toQFont(font));
     edit->setLineWrapMode(QTextEdit::WidgetWidth);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -50,7 +57,9 @@ TextBox::TextBox(Container& parent, float left, float top, float width, float he
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     edit->document()->setDocumentMargin(2);
     edit->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    new DocumentFiller(edit, [this] { fillDocument(); });
+    new DocumentFiller(edit, [this, edit] { fillDocument(edit); });
+    if (QAccessible::isActive()) fillDocument(edit);
+    return edit;
 }
 
 void TextBox::SetText(const std::string& text) {
@@ -60,14 +69,16 @@ void TextBox::SetText(const std::string& text) {
     // reader it is laid out while still hidden: new text in a box that has just taken the focus
     // moves the reader there without a word.
     documentStale_ = true;
-    if (widget()->isVisible() || QAccessible::isActive()) fillDocument();
+    if (!made()) return;
+    auto* edit = static_cast<QTextEdit*>(widget());
+    if (edit->isVisible() || QAccessible::isActive()) fillDocument(edit);
 }
 
-void TextBox::fillDocument() {
+void TextBox::fillDocument(QTextEdit* edit) {
     if (!documentStale_) return;
     documentStale_ = false;
     // The stored text keeps its CR LF pairs; the display needs one break per line.
     QString shown = QString::fromStdString(text_);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    static_cast<QTextEdit*>(widget())->setPlainText(shown);
+    edit->setPlainText(shown);
 }

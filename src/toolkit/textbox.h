@@ -7,6 +7,8 @@
 
 #include <string>
 
+class QTextEdit;
+
 class TextBox : public WindowedControl {
   public:
     TextBox(Container& parent, float left, float top, float width, float height, const Font& font);
@@ -16,9 +18,11 @@ class TextBox : public WindowedControl {
     void SetText(const std::string& text);
 
   private:
+    QTextEdit* makeEdit(QWidget* host, const Font& font);
     // Puts the text into the widget's document if it changed since the box last showed.
-    void fillDocument();
+    void fillDocument(QTextEdit* edit);
 
+    Form& form_;
     std::string text_;
-    bool documentStale_ = false;
+    bool documentStale_ = true;
 };

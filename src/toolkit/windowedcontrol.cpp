@@ -1,39 +1,106 @@
 // What every windowed control shares: geometry in twips within its container, and visibility.
 #include "windowedcontrol.h"
 
+#include "container.h"
 #include "twips.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QWidget>
+#include <functional>
+
+namespace {
+
+// Calls back once the container first shows or a screen reader comes, whichever is first.
+class Watcher : public QObject, public QAccessible::ActivationObserver {
+  public:
+    Watcher(QWidget* host, std::function<void()> make) : QObject(host), make_(std::move(make)) {
+        host->installEventFilter(this);
+        QAccessible::installActivationObserver(this);
+    }
+    ~Watcher() override { QAccessible::removeActivationObserver(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) make_();
+        return false;
+    }
+    void accessibilityActiveChanged(bool active) override {
+        if (active) make_();
+    }
+
+  private:
+    std::function<void()> make_;
+};
+
+} // namespace
 
 WindowedControl::WindowedControl(QWidget* widget, float left, float top, float width, float height)
-    : widget_(widget) {
-    widget_->setGeometry(twips::toPixelRect(left, top, width, height));
+    : place_(twips::toPixelRect(left, top, width, height)) {
+    widget_ = widget;
+    widget_->setGeometry(place_);
     // Events over a control end there and never fall through to what lies beneath it.
     widget_->setAttribute(Qt::WA_NoMousePropagation);
 }
 
+WindowedControl::WindowedControl(Container& parent, float left, float top, float width,
+                                 float height)
+    : host_(parent.host()), place_(twips::toPixelRect(left, top, width, height)) {}
+
+WindowedControl::~WindowedControl() {
+    delete watcher_;
+}
+
+void WindowedControl::makeWhenNeeded(std::function<QWidget*(QWidget* host)> make) {
+    make_ = std::move(make);
+    // A screen reader reads hidden controls too, so with one the widget is made at once.
+    if (host_->isVisible() || QAccessible::isActive()) return makeNow();
+    watcher_ = new Watcher(host_, [this] { makeNow(); });
+}
+
+void WindowedControl::makeNow() {
+    if (widget_) return;
+    // The watcher may be the caller.
+    if (watcher_) watcher_->deleteLater();
+    widget_ = make_(host_);
+    widget_->setGeometry(place_);
+    widget_->setAttribute(Qt::WA_NoMousePropagation);
+    // Made last among its siblings, it already stands in front of them.
+    widget_->setVisible(visible_);
+}
+
+QWidget* WindowedControl::widget() const {
+    if (!widget_) const_cast<WindowedControl*>(this)->makeNow();
+    return widget_;
+}
+
+QRect WindowedControl::place() const {
+    return widget_ ? widget_->geometry() : place_;
+}
+
 float WindowedControl::Left() const {
-    return twips::fromPixels(widget_->x());
+    return twips::fromPixels(place().x());
 }
 float WindowedControl::Top() const {
-    return twips::fromPixels(widget_->y());
+    return twips::fromPixels(place().y());
 }
 float WindowedControl::Width() const {
-    return twips::fromPixels(widget_->width());
+    return twips::fromPixels(place().width());
 }
 float WindowedControl::Height() const {
-    return twips::fromPixels(widget_->height());
+    return twips::fromPixels(place().height());
 }
 
 void WindowedControl::Move(float left, float top) {
-    widget_->move(twips::toPixels(left), twips::toPixels(top));
+    place_.moveTo(twips::toPixels(left), twips::toPixels(top));
+    if (widget_) widget_->move(place_.topLeft());
 }
 
 void WindowedControl::SetVisible(bool visible) {
     visible_ = visible;
-    widget_->setVisible(visible);
+    if (widget_) widget_->setVisible(visible);
 }
 
 void WindowedControl::ZOrder() {
-    widget_->raise();
+    // A control not made yet will stand in front when it is made.
+    if (widget_) widget_->raise();
 }

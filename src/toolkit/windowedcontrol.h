@@ -1,11 +1,17 @@
 // What every windowed control shares: geometry in twips within its container, and visibility.
 #pragma once
 
+#include <QPointer>
+#include <QRect>
+#include <functional>
+
+class Container;
+class QObject;
 class QWidget;
 
 class WindowedControl {
   public:
-    virtual ~WindowedControl() = default;
+    virtual ~WindowedControl();
     WindowedControl(const WindowedControl&) = delete;
     WindowedControl& operator=(const WindowedControl&) = delete;
 
@@ -21,13 +27,28 @@ class WindowedControl {
     // Brings the control in front of its siblings.
     void ZOrder();
 
-    QWidget* widget() const { return widget_; }
+    // The control's widget. A control that is made late is made now.
+    QWidget* widget() const;
 
   protected:
     // The container owns the widget; the control only steers it.
     WindowedControl(QWidget* widget, float left, float top, float width, float height);
+    // A control whose widget is made late: its constructor ends with makeWhenNeeded().
+    WindowedControl(Container& parent, float left, float top, float width, float height);
+    // Has make() make the widget at once if it is needed already, or else when its container
+    // first shows, when a screen reader comes, or when widget() is asked for.
+    void makeWhenNeeded(std::function<QWidget*(QWidget* host)> make);
+    bool made() const { return widget_ != nullptr; }
 
   private:
-    QWidget* widget_;
+    void makeNow();
+    QRect place() const;
+
+    QWidget* host_ = nullptr;
+    mutable QWidget* widget_ = nullptr;
+    QRect place_;
     bool visible_ = true;
+    std::function<QWidget*(QWidget* host)> make_;
+    // Watches for the moment a late control is needed; gone once it is made.
+    QPointer<QObject> watcher_;
 };
