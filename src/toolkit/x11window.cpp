@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -14,12 +15,24 @@
 
 namespace {
 
+// The atoms of the names, asked for all at once so that the server answers in one round trip.
+template <std::size_t N>
+std::array<xcb_atom_t, N> atoms(xcb_connection_t* connection, const char* const (&names)[N]) {
+    std::array<xcb_intern_atom_cookie_t, N> cookies;
+    for (std::size_t i = 0; i < N; ++i)
+        cookies[i] =
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> result;
+    for (std::size_t i = 0; i < N; ++i) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+        result[i] = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    }
+    return result;
+}
+
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const auto cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    return atoms(connection, {name})[0];
 }
 
 std::vector<xcb_atom_t> atomList(xcb_connection_t* connection, xcb_window_t window,
@@ -48,9 +61,9 @@ void keepOffTaskbar(QWidget* window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip[] = {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                               atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    const auto [state, skipTaskbar, skipPager] = atoms(
+        connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    const xcb_atom_t skip[] = {skipTaskbar, skipPager};
 
     // Written on the window itself, for a window manager that reads it when the window maps.
     std::vector<xcb_atom_t> states = atomList(connection, id, state);
@@ -111,9 +124,10 @@ void sendMoveResize(xcb_connection_t* connection, QWidget* window, QPoint at, ui
 bool askWindowManagerToMove(QWidget* window, QPoint pressed) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return false;
-    const xcb_atom_t moveResize = atom(connection, "_NET_WM_MOVERESIZE");
+    const auto [moveResize, netSupported] =
+        atoms(connection, {"_NET_WM_MOVERESIZE", "_NET_SUPPORTED"});
     const std::vector<xcb_atom_t> supported =
-        atomList(connection, rootWindow(connection), atom(connection, "_NET_SUPPORTED"));
+        atomList(connection, rootWindow(connection), netSupported);
     if (std::find(supported.begin(), supported.end(), moveResize) == supported.end()) return false;
     // The pointer is this program's while the button is down; the window manager grabs it next.
     xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
