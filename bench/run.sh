@@ -2,6 +2,11 @@
 # Runs every benchmark and prints one table: slides, probes, start-up and the help panel's first
 # show with few fonts and with many, memory and the solver.
 set -euo pipefail
+# Every desktop has a session bus, and Qt asks it about screen readers at start. Without one, Qt
+# forks a bus launcher in a thread of its own at a moment that varies, which blurs start-up.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- "$0" "$@" 2> >(grep -v '^dbus-daemon\[' >&2)
+fi
 build=${1:-build}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
@@ -54,8 +59,9 @@ export DISPLAY=":$(cat "$build/bench/xvfb.display")"
 # (360, 360).
 question_mark="270 190"
 panel="26 26 249 321"
-# Launches of each program per set of fonts; a busy machine needs more for steady medians.
-runs=${RUNS:-21}
+# Launches of each program per set of fonts: the medians of 21 still move by 5 % between runs
+# of the bench, 41 by about half that; a busy machine needs more.
+runs=${RUNS:-41}
 results=()
 for set in few many; do
     export FONTCONFIG_FILE=$fonts/$set.conf
