@@ -35,8 +35,7 @@ class Watcher : public QObject, public QAccessible::ActivationObserver {
 } // namespace
 
 WindowedControl::WindowedControl(QWidget* widget, float left, float top, float width, float height)
-    : place_(twips::toPixelRect(left, top, width, height)) {
-    widget_ = widget;
+    : widget_(widget), place_(twips::toPixelRect(left, top, width, height)) {
     widget_->setGeometry(place_);
     // Events over a control end there and never fall through to what lies beneath it.
     widget_->setAttribute(Qt::WA_NoMousePropagation);

@@ -35,7 +35,7 @@ class WindowedControl {
     WindowedControl(QWidget* widget, float left, float top, float width, float height);
     // A control whose widget is made late: its constructor ends with makeWhenNeeded().
     WindowedControl(Container& parent, float left, float top, float width, float height);
-    // Has make() make the widget at once if it is needed already, or else when its container
+    // Makes the widget with make at once if it is needed already, or else when its container
     // first shows, when a screen reader comes, or when widget() is asked for.
     void makeWhenNeeded(std::function<QWidget*(QWidget* host)> make);
     bool made() const { return widget_ != nullptr; }
