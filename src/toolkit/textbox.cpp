@@ -3,37 +3,10 @@
 
 #include "form.h"
 #include "qtfont.h"
+#include "showwatcher.h"
 
 #include <QAccessible>
-#include <QEvent>
 #include <QTextEdit>
-#include <functional>
-
-namespace {
-
-// Calls back when the widget it watches is about to show, and when a screen reader comes.
-class DocumentFiller : public QObject, public QAccessible::ActivationObserver {
-  public:
-    DocumentFiller(QWidget* widget, std::function<void()> fill)
-        : QObject(widget), fill_(std::move(fill)) {
-        widget->installEventFilter(this);
-        QAccessible::installActivationObserver(this);
-    }
-    ~DocumentFiller() override { QAccessible::removeActivationObserver(this); }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show) fill_();
-        return false;
-    }
-    void accessibilityActiveChanged(bool active) override {
-        if (active) fill_();
-    }
-
-  private:
-    std::function<void()> fill_;
-};
-
-} // namespace
 
 TextBox::TextBox(Container& parent, float left, float top, float width, float height,
                  const Font& font)
@@ -57,7 +30,7 @@ QTextEdit* TextBox::makeEdit(QWidget* host, const Font& font) {
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     edit->document()->setDocumentMargin(2);
     edit->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    new DocumentFiller(edit, [this, edit] { fillDocument(edit); });
+    new ShowWatcher(edit, [this, edit] { fillDocument(edit); });
     if (QAccessible::isActive()) fillDocument(edit);
     return edit;
 }

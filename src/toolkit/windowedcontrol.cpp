@@ -2,43 +2,15 @@
 #include "windowedcontrol.h"
 
 #include "container.h"
+#include "showwatcher.h"
 #include "twips.h"
 
 #include <QAccessible>
-#include <QEvent>
 #include <QWidget>
-#include <functional>
-
-namespace {
-
-// Calls back once the container first shows or a screen reader comes, whichever is first.
-class Watcher : public QObject, public QAccessible::ActivationObserver {
-  public:
-    Watcher(QWidget* host, std::function<void()> make) : QObject(host), make_(std::move(make)) {
-        host->installEventFilter(this);
-        QAccessible::installActivationObserver(this);
-    }
-    ~Watcher() override { QAccessible::removeActivationObserver(this); }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show) make_();
-        return false;
-    }
-    void accessibilityActiveChanged(bool active) override {
-        if (active) make_();
-    }
-
-  private:
-    std::function<void()> make_;
-};
-
-} // namespace
 
 WindowedControl::WindowedControl(QWidget* widget, float left, float top, float width, float height)
     : widget_(widget), place_(twips::toPixelRect(left, top, width, height)) {
-    widget_->setGeometry(place_);
-    // Events over a control end there and never fall through to what lies beneath it.
-    widget_->setAttribute(Qt::WA_NoMousePropagation);
+    steer();
 }
 
 WindowedControl::WindowedControl(Container& parent, float left, float top, float width,
@@ -53,7 +25,7 @@ void WindowedControl::makeWhenNeeded(std::function<QWidget*(QWidget* host)> make
     make_ = std::move(make);
     // A screen reader reads hidden controls too, so with one the widget is made at once.
     if (host_->isVisible() || QAccessible::isActive()) return makeNow();
-    watcher_ = new Watcher(host_, [this] { makeNow(); });
+    watcher_ = new ShowWatcher(host_, [this] { makeNow(); });
 }
 
 void WindowedControl::makeNow() {
@@ -61,10 +33,15 @@ void WindowedControl::makeNow() {
     // The watcher may be the caller.
     if (watcher_) watcher_->deleteLater();
     widget_ = make_(host_);
-    widget_->setGeometry(place_);
-    widget_->setAttribute(Qt::WA_NoMousePropagation);
+    steer();
     // Made last among its siblings, it already stands in front of them.
     widget_->setVisible(visible_);
+}
+
+void WindowedControl::steer() {
+    widget_->setGeometry(place_);
+    // Events over a control end there and never fall through to what lies beneath it.
+    widget_->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 QWidget* WindowedControl::widget() const {

@@ -42,6 +42,8 @@ class WindowedControl {
 
   private:
     void makeNow();
+    // Puts the widget in the control's place, where it keeps the mouse's events to itself.
+    void steer();
     QRect place() const;
 
     QWidget* host_ = nullptr;
