@@ -57,6 +57,18 @@ start_openbox() {
     echo "openbox running"
 }
 
+# Tells the tests how to reach a nested compositor: compositor_env RUNTIME SOCKET WINDOW
+# XWAYLAND, where WINDOW is its output's window on the X server and XWAYLAND its X display.
+compositor_env() {
+    {
+        echo "XDG_RUNTIME_DIR=$1"
+        echo "WAYLAND_DISPLAY=$2"
+        echo "QT_QPA_PLATFORM=wayland"
+        echo "COMPOSITOR_WINDOW=$3"
+        echo "XWAYLAND_DISPLAY=$4"
+    } >>"$dir/env"
+}
+
 start_weston() {
     local runtime=$dir/runtime socket=quervalsk-e2e
     rm -rf "$runtime"
@@ -72,13 +84,8 @@ start_weston() {
     # Xwayland, for X clients of the compositor, starts when the first of them connects.
     wait_for $! grep -q 'xserver listening on display' "$dir/weston.log" ||
         fail "weston offers no Xwayland"
-    {
-        echo "XDG_RUNTIME_DIR=$runtime"
-        echo "WAYLAND_DISPLAY=$socket"
-        echo "QT_QPA_PLATFORM=wayland"
-        echo "COMPOSITOR_WINDOW=$(xdotool search --onlyvisible --class weston | head -1)"
-        echo "XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$dir/weston.log")"
-    } >>"$dir/env"
+    compositor_env "$runtime" "$socket" "$(xdotool search --onlyvisible --class weston | head -1)" \
+        "$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$dir/weston.log")"
     echo "weston on $socket"
 }
 
@@ -118,14 +125,9 @@ start_mutter() {
     wait_for "$pid" sh -c "XAUTHORITY='$auth' xprop -display $xwayland -root \
         _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
         fail "mutter manages no Xwayland"
-    {
-        echo "XDG_RUNTIME_DIR=$runtime"
-        echo "WAYLAND_DISPLAY=$socket"
-        echo "QT_QPA_PLATFORM=wayland"
-        echo "COMPOSITOR_WINDOW=$(xdotool search --onlyvisible --pid "$pid" | head -1)"
-        echo "XWAYLAND_DISPLAY=$xwayland"
-        echo "XWAYLAND_XAUTHORITY=$auth"
-    } >>"$dir/env"
+    compositor_env "$runtime" "$socket" "$(xdotool search --onlyvisible --pid "$pid" | head -1)" \
+        "$xwayland"
+    echo "XWAYLAND_XAUTHORITY=$auth" >>"$dir/env"
     echo "mutter on $socket, its Xwayland on $xwayland"
 }
 
@@ -155,16 +157,11 @@ start_kwin() {
     xwayland=$(cat "$dir/kwin.xwayland")
     wait_for "$pid" sh -c "xprop -display $xwayland -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
         grep -q 'window id'" || fail "kwin manages no Xwayland"
-    {
-        echo "XDG_RUNTIME_DIR=$runtime"
-        echo "WAYLAND_DISPLAY=$socket"
-        echo "QT_QPA_PLATFORM=wayland"
-        echo "COMPOSITOR_WINDOW=$(xdotool search --onlyvisible --pid "$pid" | head -1)"
-        echo "XWAYLAND_DISPLAY=$xwayland"
-        # KWin moves a Wayland window by the pointer's travel after the request to move it,
-        # which the protocol lets carry no starting point.
-        echo "MOVES_FROM_HAND_OVER=1"
-    } >>"$dir/env"
+    compositor_env "$runtime" "$socket" "$(xdotool search --onlyvisible --pid "$pid" | head -1)" \
+        "$xwayland"
+    # KWin moves a Wayland window by the pointer's travel after the request to move it, which
+    # the protocol lets carry no starting point.
+    echo "MOVES_FROM_HAND_OVER=1" >>"$dir/env"
     echo "kwin on $socket, its Xwayland on $xwayland"
 }
 
