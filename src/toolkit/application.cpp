@@ -32,6 +32,9 @@ bool ended = false;
 const char* programName = "program";
 // The platforms that Qt tried and could not start, in order, while it opens the display.
 QStringList failedPlatforms;
+// The platforms asked for that Qt has no plugin of, and the ones it has.
+QStringList unknownPlatforms;
+QString knownPlatforms;
 // What Qt said meanwhile, printed once a display is open; when none is, one line says why.
 QStringList startupWarnings;
 
@@ -56,25 +59,57 @@ QString whyNoDisplay() {
         else if (platform == QLatin1String("xcb"))
             causes << QStringLiteral("open a display (%1)").arg(variable("DISPLAY"));
     }
+    for (const QString& platform : std::as_const(unknownPlatforms))
+        causes << QStringLiteral("find a platform plugin named \"%1\"").arg(platform);
     if (causes.isEmpty()) causes << QStringLiteral("open a display (%1)").arg(variable("DISPLAY"));
     causes.removeDuplicates();
     return QStringLiteral("cannot ") + causes.join(QLatin1String(" nor "));
+}
+
+// The platforms asked for that Qt could not find, and those it could have started instead: a
+// typing error in a platform's name, not a missing display.
+QString whyNoPlatform() {
+    QStringList quoted;
+    for (const QString& platform : std::as_const(unknownPlatforms))
+        quoted << u'"' + platform + u'"';
+    return QStringLiteral("no platform plugin named %1 (%2); the platforms that can be used are %3")
+        .arg(quoted.join(QLatin1String(" nor ")), variable("QT_QPA_PLATFORM"),
+             knownPlatforms.isEmpty() ? QStringLiteral("none") : knownPlatforms);
+}
+
+// The text of a message between a prefix and the next double quote or end of line.
+QString quotedAfter(const QString& message, QLatin1String prefix) {
+    const qsizetype at = message.indexOf(prefix);
+    if (at < 0) return {};
+    const qsizetype from = at + prefix.size();
+    qsizetype to = message.indexOf(u'"', from);
+    if (to < 0) to = message.indexOf(u'\n', from);
+    return message.mid(from, to < 0 ? -1 : to - from);
 }
 
 // While Qt opens the display, its complaints are held back, and a display that can't be opened
 // ends the program with status 1 and one line of our own instead of an abort.
 void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: %s: a graphical session is needed\n", programName,
-                     qPrintable(whyNoDisplay()));
+        // Qt's last word lists the platform plugins it has, ending in a full stop.
+        QString available = quotedAfter(message, QLatin1String("Available platform plugins are: "));
+        if (available.endsWith(u'.')) available.chop(1);
+        QStringList names = available.split(QLatin1String(", "), Qt::SkipEmptyParts);
+        names.sort();
+        knownPlatforms = names.join(QLatin1String(", "));
+        if (!unknownPlatforms.isEmpty() && failedPlatforms.isEmpty())
+            std::fprintf(stderr, "%s: %s\n", programName, qPrintable(whyNoPlatform()));
+        else
+            std::fprintf(stderr, "%s: %s: a graphical session is needed\n", programName,
+                         qPrintable(whyNoDisplay()));
         std::_Exit(1);
     }
-    // Qt names each platform plugin that it found but could not start.
-    const QLatin1String plugin("platform plugin \"");
-    if (const qsizetype at = message.indexOf(plugin); at >= 0) {
-        const qsizetype from = at + plugin.size();
-        failedPlatforms << message.mid(from, message.indexOf(u'"', from) - from);
-    }
+    // Qt names each platform plugin that it could not find, or found but could not start.
+    if (message.startsWith(QLatin1String("Could not find the Qt platform plugin")))
+        unknownPlatforms << quotedAfter(message, QLatin1String("platform plugin \""));
+    else if (const QString failed = quotedAfter(message, QLatin1String("platform plugin \""));
+             !failed.isEmpty())
+        failedPlatforms << failed;
     if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) return;
     startupWarnings << message;
 }

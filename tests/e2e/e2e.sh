@@ -633,6 +633,31 @@ taskbar_state)
         echo "ok: on X11 off the taskbar and the pager"
     fi
     ;;
+unknown_platform)
+    # A platform named wrong on a working display: the line names what was asked for and what
+    # can be had, and no missing display; a name that is only part of the list is tried in
+    # turn with the others.
+    variants=(
+        "bogus|no platform plugin named \"bogus\" (QT_QPA_PLATFORM is \"bogus\"); the platforms that can be used are "
+        "bogus;xcb|"
+    )
+    for variant in "${variants[@]}"; do
+        IFS='|' read -r platform expected <<<"$variant"
+        status=0
+        err=$(QT_QPA_PLATFORM=$platform timeout 10 "$game" 2>&1 >/dev/null) || status=$?
+        if [ -z "$expected" ]; then
+            # The game started on the platform that could be had; the timeout ended it.
+            [ "$status" = 124 ] || fail "exit status $status with QT_QPA_PLATFORM=$platform: $err"
+            echo "ok: QT_QPA_PLATFORM=$platform starts the game"
+            continue
+        fi
+        [ "$status" = 1 ] || fail "exit status $status with QT_QPA_PLATFORM=$platform"
+        [ "$(wc -l <<<"$err")" = 1 ] || fail "more than one line with $platform: $err"
+        [[ $err == "$(basename "$game"): $expected"*xcb* ]] || fail "with $platform: $err"
+        [[ $err != *"graphical session"* ]] || fail "a display blamed with $platform: $err"
+        echo "ok: $err"
+    done
+    ;;
 no_display)
     # Each way of having no display (the environment given, then what the one line must name):
     # no X display, an X display that is not there, a Wayland socket that is not there, and
@@ -643,6 +668,7 @@ no_display)
         "DISPLAY=:none|cannot open a display (DISPLAY is \":none\")"
         "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=gone|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\")"
         "QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=gone DISPLAY=:none|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\") nor open a display (DISPLAY is \":none\")"
+        "QT_QPA_PLATFORM=wayland;bogus WAYLAND_DISPLAY=gone|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\") nor find a platform plugin named \"bogus\""
     )
     for variant in "${variants[@]}"; do
         IFS='|' read -r settings cause <<<"$variant"
