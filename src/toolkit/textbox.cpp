@@ -16,6 +16,10 @@ TextBox::TextBox(Container& parent, float left, float top, float width, float he
     makeWhenNeeded([this, font](QWidget* host) { return makeEdit(host, font); });
 }
 
+TextBox::~TextBox() {
+    delete watcher_;
+}
+
 QTextEdit* TextBox::makeEdit(QWidget* host, const Font& font) {
     auto* edit = new QTextEdit(host);
     edit->setReadOnly(true);
@@ -30,7 +34,7 @@ QTextEdit* TextBox::makeEdit(QWidget* host, const Font& font) {
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     edit->document()->setDocumentMargin(2);
     edit->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    new ShowWatcher(edit, [this, edit] { fillDocument(edit); });
+    watcher_ = new ShowWatcher(edit, [this, edit] { fillDocument(edit); });
     if (QAccessible::isActive()) fillDocument(edit);
     return edit;
 }

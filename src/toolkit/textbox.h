@@ -5,13 +5,16 @@
 #include "font.h"
 #include "windowedcontrol.h"
 
+#include <QPointer>
 #include <string>
 
 class QTextEdit;
+class ShowWatcher;
 
 class TextBox : public WindowedControl {
   public:
     TextBox(Container& parent, float left, float top, float width, float height, const Font& font);
+    ~TextBox() override;
 
     // The text exactly as it was set, line breaks as CR LF.
     const std::string& Text() const { return text_; }
@@ -25,4 +28,6 @@ class TextBox : public WindowedControl {
     Form& form_;
     std::string text_;
     bool documentStale_ = true;
+    // Fills the document as the box shows; it calls back into this box, so goes with it.
+    QPointer<ShowWatcher> watcher_;
 };
