@@ -47,6 +47,8 @@ class TestKeys : public QObject {
     void panelTakesAndGivesBackTheFocus_data();
     void panelTakesAndGivesBackTheFocus();
     void panelRing();
+    void arrowsOnAButton_data();
+    void arrowsOnAButton();
     void keyDuringAMousePressChangesNothing_data();
     void keyDuringAMousePressChangesNothing();
     void pressOnAPieceFocusesIt();
@@ -129,7 +131,7 @@ void TestKeys::keys_data() {
         << questionMark << int(Qt::Key_Space) << piece2 << 0 << false << true;
     QTest::newRow("Enter on \"?\" does the same")
         << questionMark << int(Qt::Key_Return) << piece2 << 0 << false << true;
-    QTest::newRow("an arrow on \"?\" moves nothing")
+    QTest::newRow("an arrow on \"?\" moves no piece")
         << questionMark << int(Qt::Key_Left) << piece2 << 0 << true << false;
 }
 
@@ -218,6 +220,58 @@ void TestKeys::panelRing() {
     }
     QCOMPARE(edit->textCursor().block().text(), QStringLiteral(" Ziel des Spieles ist es,"));
     QCOMPARE(f.moveCount, 0);
+}
+
+void TestKeys::arrowsOnAButton_data() {
+    QTest::addColumn<bool>("inPanel");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to"); // a button's caption, "rules", or a piece's number
+
+    // The board's ring: the pieces from the top left, then "?"; the panel's: the rules,
+    // "reset", "play", "exit". On a button, Left and Up step back round the ring as Shift+Tab
+    // does, Right and Down on as Tab does.
+    QTest::newRow("Left on \"?\": the last piece") << false << "?" << int(Qt::Key_Left) << "6";
+    QTest::newRow("Right on \"?\": the big square") << false << "?" << int(Qt::Key_Right) << "0";
+    QTest::newRow("Up on \"?\": the last piece") << false << "?" << int(Qt::Key_Up) << "6";
+    QTest::newRow("Down on \"?\": the big square") << false << "?" << int(Qt::Key_Down) << "0";
+    QTest::newRow("Left on \"reset\": the rules")
+        << true << "reset" << int(Qt::Key_Left) << "rules";
+    QTest::newRow("Right on \"reset\": \"play\"")
+        << true << "reset" << int(Qt::Key_Right) << "play";
+    QTest::newRow("Up on \"play\": \"reset\"") << true << "play" << int(Qt::Key_Up) << "reset";
+    QTest::newRow("Down on \"play\": \"exit\"") << true << "play" << int(Qt::Key_Down) << "exit";
+    QTest::newRow("Right on \"exit\": round to the rules")
+        << true << "exit" << int(Qt::Key_Right) << "rules";
+}
+
+void TestKeys::arrowsOnAButton() {
+    QFETCH(bool, inPanel);
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    GameFixture game;
+    Form1& f = game.form;
+    const auto control = [&](const QString& name) -> QWidget* {
+        if (name == u"?") return f.Command1.widget();
+        if (name == u"reset") return f.Command2.widget();
+        if (name == u"play") return f.Command3.widget();
+        if (name == u"exit") return f.Command4.widget();
+        if (name == u"rules") return f.Text1.widget();
+        return nullptr;
+    };
+    if (inPanel) game.key(Qt::Key_F1);
+    for (int n = 0; n < 12 && focusWidget() != control(from); ++n)
+        game.key(Qt::Key_Tab);
+    QCOMPARE(focusWidget(), control(from));
+    game.key(Qt::Key(key));
+    if (QWidget* w = control(to))
+        QCOMPARE(focusWidget(), w);
+    else
+        QCOMPARE(game.focusedPiece(), to.toInt());
+    // A button moves no piece, and an arrow in the panel leaves it open.
+    QCOMPARE(f.moveCount, 0);
+    QCOMPARE(f.Frame1.widget()->isVisible(), inPanel);
 }
 
 void TestKeys::keyDuringAMousePressChangesNothing_data() {
