@@ -1,5 +1,6 @@
 // What a screen reader sees: the window, the pieces with their names, places and focus, the
-// buttons and the rules, and the events that a slide, a count and the goal raise.
+// buttons and the rules, what lies at a point, the events that a slide, a count and the goal
+// raise, the objects that come and go, and a screen reader that comes after the game.
 #include "gamefixture.h"
 #include "storedsolution.h"
 
@@ -15,13 +16,39 @@ namespace {
 struct Heard {
     QAccessible::Event type;
     QString name;
+    QAccessible::Id id;
 };
 
 std::vector<Heard> heard;
 
 void record(QAccessibleEvent* event) {
     QAccessibleInterface* iface = event->accessibleInterface();
-    heard.push_back({event->type(), iface ? iface->text(QAccessible::Name) : QString()});
+    heard.push_back({event->type(), iface ? iface->text(QAccessible::Name) : QString(),
+                     iface ? QAccessible::uniqueId(iface) : 0});
+}
+
+void setScreenReader(bool active) {
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(active);
+}
+
+// What a client finds at a point on the screen, as AT-SPI's GetAccessibleAtPoint does: from the
+// window down, the child at the point of each object in turn.
+QList<QAccessibleInterface*> chainAt(QAccessibleInterface* window, QPoint global) {
+    QList<QAccessibleInterface*> chain;
+    for (QAccessibleInterface* i = window->childAt(global.x(), global.y()); i;
+         i = i->childAt(global.x(), global.y()))
+        chain << i;
+    return chain;
+}
+
+// The first object below iface with the role, depth first.
+QAccessibleInterface* findRole(QAccessibleInterface* iface, QAccessible::Role role) {
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (child->role() == role) return child;
+        if (QAccessibleInterface* below = findRole(child, role)) return below;
+    }
+    return nullptr;
 }
 
 QAccessibleInterface* accessibleOf(const QWidget* w) {
@@ -54,16 +81,20 @@ class TestAccessible : public QObject {
     void pieces_data();
     void pieces();
     void controlsOfThePanel();
+    void hitTest_data();
+    void hitTest();
     void slideEvents_data();
     void slideEvents();
+    void renamedFocusIsANewObject();
     void focusEvents();
     void goalIsSolved();
+    void screenReaderComesLater();
 };
 
 void TestAccessible::initTestCase() {
     QAccessible::installUpdateHandler(record);
     // As a screen reader on the bus would: Qt passes events on only while accessibility is on.
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    setScreenReader(true);
     QVERIFY(QAccessible::isActive());
 }
 
@@ -80,9 +111,12 @@ void TestAccessible::window() {
     for (int i = 9; i < 11; ++i)
         controls << client->child(i)->text(QAccessible::Name);
     QVERIFY(controls.contains(QStringLiteral("?")));
-    // The focus is on the big square from the start.
+    // The focus is on the big square from the start, and only there: the client area that
+    // holds it for its pieces could take it, but has it not.
     QCOMPARE(client->focusChild(), client->child(0));
     QVERIFY(client->child(0)->state().focused);
+    QVERIFY(client->state().focusable);
+    QVERIFY(!client->state().focused);
 }
 
 void TestAccessible::pieces_data() {
@@ -137,6 +171,52 @@ void TestAccessible::controlsOfThePanel() {
     QVERIFY(text);
     const QString rules = QString::fromStdString(f.Text1.Text()).replace(u"\r\n"_qs, u"\n"_qs);
     QCOMPARE(text->text(0, text->characterCount()), rules);
+}
+
+void TestAccessible::hitTest_data() {
+    QTest::addColumn<bool>("panelOpen");
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+
+    const int item = QAccessible::ListItem, button = QAccessible::Button;
+    QTest::newRow("the big square")
+        << false << QPointF(1147, 1147) << item << "big square, column 1, row 1, 0 moves";
+    QTest::newRow("a flat bar") << false << QPointF(3307, 4927) << item
+                                << "flat bar, column 3, row 5";
+    QTest::newRow("\"?\" over a free cell") << false << QPointF(4027, 2827) << button << "?";
+    QTest::newRow("the grey of a free cell")
+        << false << QPointF(2767, 2767) << int(QAccessible::Client) << QString();
+    QTest::newRow("the rules over the big square")
+        << true << QPointF(1147, 1147) << int(QAccessible::EditableText) << QString();
+    QTest::newRow("the panel over a flat bar")
+        << true << QPointF(3307, 4927) << int(QAccessible::Pane) << QString();
+    QTest::newRow("the panel over \"?\"")
+        << true << QPointF(4027, 2827) << int(QAccessible::Pane) << QString();
+    QTest::newRow("\"reset\" over an upright bar")
+        << true << QPointF(1000, 4300) << button << "reset";
+    QTest::newRow("a flat bar beside the panel")
+        << true << QPointF(4200, 4927) << item << "flat bar, column 3, row 5";
+}
+
+void TestAccessible::hitTest() {
+    QFETCH(bool, panelOpen);
+    QFETCH(QPointF, point);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    GameFixture game;
+    if (panelOpen) game.key(Qt::Key_F1);
+    QCOMPARE(game.form.Frame1.widget()->isVisible(), panelOpen);
+    // What the eye sees at the point is on the way down, and never a piece that the panel hides.
+    const QPoint at = game.toScreen(float(point.x()), float(point.y())).toPoint();
+    const QList<QAccessibleInterface*> chain = chainAt(accessibleOf(game.form.window()), at);
+    const auto seen = [&](QAccessibleInterface* i) {
+        return int(i->role()) == role && (name.isEmpty() || i->text(QAccessible::Name) == name);
+    };
+    QVERIFY(std::any_of(chain.begin(), chain.end(), seen));
+    for (QAccessibleInterface* i : chain)
+        if (i->role() == QAccessible::ListItem)
+            QVERIFY2(seen(i), qPrintable(i->text(QAccessible::Name)));
 }
 
 void TestAccessible::slideEvents_data() {
@@ -194,6 +274,35 @@ void TestAccessible::slideEvents() {
     QVERIFY(renamed.contains(count));
 }
 
+void TestAccessible::renamedFocusIsANewObject() {
+    GameFixture game;
+    QAccessibleInterface* client = accessibleOf(game.form.host());
+    QVERIFY(game.tabTo(2));
+    const QAccessible::Id before = QAccessible::uniqueId(client->child(2));
+    const QAccessible::Id square = QAccessible::uniqueId(client->child(0));
+    listen();
+    game.key(Qt::Key_Right);
+    QCoreApplication::processEvents();
+    // The piece with the focus, renamed by its slide, is a new object; the old one is gone and
+    // its id leads nowhere. The big square, renamed without the focus, stays what it was.
+    const QAccessible::Id after = QAccessible::uniqueId(client->child(2));
+    QVERIFY(after != before);
+    QVERIFY(!QAccessible::accessibleInterface(before));
+    QCOMPARE(QAccessible::uniqueId(client->child(0)), square);
+    QCOMPARE(client->focusChild(), client->child(2));
+    QCOMPARE(client->indexOfChild(client->child(2)), 2);
+    // A client hears of the new object, then of the focus on it, then that the old one is gone.
+    std::vector<std::pair<QAccessible::Event, QAccessible::Id>> lifetime;
+    for (const Heard& h : heard)
+        if (h.type == QAccessible::ObjectCreated || h.type == QAccessible::ObjectDestroyed ||
+            h.type == QAccessible::Focus)
+            lifetime.emplace_back(h.type, h.id);
+    const decltype(lifetime) expected{{QAccessible::ObjectCreated, after},
+                                      {QAccessible::Focus, after},
+                                      {QAccessible::ObjectDestroyed, before}};
+    QCOMPARE(lifetime, expected);
+}
+
 void TestAccessible::focusEvents() {
     GameFixture game;
     listen();
@@ -238,6 +347,25 @@ void TestAccessible::goalIsSolved() {
              QStringLiteral("big square, column 1, row 1, 0 moves"));
     QVERIFY(namesHeard(QAccessible::NameChanged)
                 .contains(QStringLiteral("big square, column 1, row 1, 0 moves")));
+}
+
+void TestAccessible::screenReaderComesLater() {
+    // As on most desktops: the game starts first, and the screen reader comes after it.
+    setScreenReader(false);
+    GameFixture game;
+    setScreenReader(true);
+    QAccessibleInterface* client = accessibleOf(game.form.host());
+    QCOMPARE(client->childCount(), 11);
+    QCOMPARE(client->child(0)->text(QAccessible::Name),
+             QStringLiteral("big square, column 1, row 1, 0 moves"));
+    // The rules are there, laid out, though the panel that holds them has never shown.
+    QAccessibleInterface* rules = findRole(client, QAccessible::EditableText);
+    QVERIFY(rules);
+    QAccessibleTextInterface* text = rules->textInterface();
+    QVERIFY(text);
+    const QString expected =
+        QString::fromStdString(game.form.Text1.Text()).replace(u"\r\n"_qs, u"\n"_qs);
+    QCOMPARE(text->text(0, text->characterCount()), expected);
 }
 
 QTEST_MAIN(TestAccessible)

@@ -2,18 +2,17 @@
 // the keys, and moves the keyboard focus among its controls.
 #include "form.h"
 
-#include "application.h"
 #include "colour.h"
 #include "commandbutton.h"
 #include "formwindow.h"
 #include "label.h"
+#include "screenreader.h"
 #include "surface.h"
 #include "surfaceaccessible.h"
 #include "twips.h"
 #include "windowsystem.h"
 #include "x11window.h"
 
-#include <QAccessible>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -24,13 +23,14 @@
 #include <algorithm>
 
 Form::Form(float clientWidth, float clientHeight, float left, float top)
-    : clientWidth_(clientWidth), clientHeight_(clientHeight) {
+    : clientWidth_(clientWidth), clientHeight_(clientHeight),
+      reader_(std::make_unique<ScreenReader>()) {
     SurfaceAccessible::install();
     const QSize client(twips::toPixels(clientWidth), twips::toPixels(clientHeight));
     window_ =
         std::make_unique<FormWindow>(client, [this](bool forward) { return focusNext(forward); });
     window_->move(twips::toPixels(left), twips::toPixels(top));
-    surface_ = new Surface(*this, window_.get());
+    surface_ = new Surface(*this, *reader_, window_.get());
     surface_->setGeometry(FormWindow::border, FormWindow::border, client.width(), client.height());
 }
 
@@ -70,7 +70,7 @@ std::int32_t Form::Point(float x, float y) const {
 
 void Form::Show() {
     if (Load) Load();
-    if (!focusedLabel_) focusFirstStop();
+    if (!focusedLabel_) focusFirstLabel();
     // The design position, unless that leaves part of the window off a small or scaled screen.
     if (const QScreen* screen = window_->screen()) {
         const QRect room = screen->availableGeometry();
@@ -81,7 +81,7 @@ void Form::Show() {
                                  std::max(room.top(), room.bottom() - frame.height() + 1)));
     }
     window_->show();
-    surface_->watchPresses(window_->windowHandle());
+    surface_->watchInput(window_->windowHandle());
     // A Wayland client can't place its own window, and a Wayland compositor's X window manager
     // ignores an X client's moves too: there only the compositor moves the window, which it
     // does when asked while a button is held.
@@ -111,12 +111,18 @@ QWidget* Form::window() const {
 
 void Form::addLabel(Label* label) {
     labels_.push_back(label);
+    reader_->labelAdded(*label);
 }
 
 void Form::removeLabel(Label* label) {
     std::erase(labels_, label);
-    std::erase(changedLabels_, label);
     if (focusedLabel_ == label) focusedLabel_ = nullptr;
+    reader_->labelRemoved(*label);
+}
+
+void Form::labelChanged(const Label& label) {
+    invalidate();
+    reader_->labelChanged(label);
 }
 
 void Form::invalidate() {
@@ -237,7 +243,7 @@ bool Form::focusNext(bool forward) {
     return true;
 }
 
-void Form::focusFirstStop() {
+void Form::focusFirstLabel() {
     for (Label* label : labels_)
         if (label->TabStop) return focusLabel(label, false);
 }
@@ -248,7 +254,7 @@ void Form::focusInto(QWidget* container) {
 }
 
 void Form::focusBack(QWidget* control) {
-    if (!control || !control->isVisibleTo(window_.get())) return focusFirstStop();
+    if (!control || !control->isVisibleTo(window_.get())) return focusFirstLabel();
     giveFocus(control, Qt::OtherFocusReason);
 }
 
@@ -271,39 +277,14 @@ void Form::focusLabel(Label* label, bool byKeyboard) {
     const bool hadFocus = surface_->hasFocus();
     const bool changed = focusedLabel_ != label;
     focusedLabel_ = label;
+    reader_->setFocusLabel(label);
     giveFocus(surface_, byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
     // Only the cue shows where the focus is; a mouse player's press repaints nothing for it.
     if (keyboardCue() && changed) surface_->update();
     // The client area announces its focused label when it gains the focus itself.
-    if (hadFocus && changed) announceFocus();
-}
-
-void Form::announceFocus() {
-    const Label* label = ActiveLabel();
-    if (!label || !QAccessible::isActive()) return;
-    QAccessibleEvent event(label->accessible(), QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    if (hadFocus && changed) reader_->announceFocus();
 }
 
 const Label* Form::ActiveLabel() const {
     return surface_->hasFocus() ? focusedLabel_ : nullptr;
-}
-
-void Form::labelChanged(Label* label) {
-    if (!QAccessible::isActive() || !label->accessibleId_) return;
-    if (std::find(changedLabels_.begin(), changedLabels_.end(), label) != changedLabels_.end())
-        return;
-    // A slide moves a label several times in one event; a screen reader hears only where it
-    // ends up, once the event is done.
-    if (changedLabels_.empty())
-        QMetaObject::invokeMethod(
-            surface_, [this] { announceChanges(); }, Qt::QueuedConnection);
-    changedLabels_.push_back(label);
-}
-
-void Form::announceChanges() {
-    std::vector<Label*> changed;
-    changed.swap(changedLabels_);
-    for (Label* label : changed)
-        label->announce();
 }

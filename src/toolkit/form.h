@@ -19,6 +19,7 @@ class QPainter;
 class QImage;
 class QPointF;
 class FormWindow;
+class ScreenReader;
 class Surface;
 class QWidget;
 
@@ -65,12 +66,13 @@ class Form : public Container {
     // ring is its labels in reading order of where they stand now, then its windowed controls;
     // a frame that holds the focus keeps Tab among its own controls.
     bool focusNext(bool forward);
-    // Gives the focus to the form's first stop: the first label that is a tab stop.
-    void focusFirstStop();
+    // Gives the focus to the first label made that is a tab stop, wherever it stands now: where
+    // the keys start, and where they go back to when the control that had them is gone.
+    void focusFirstLabel();
     // Gives the focus to the first stop within a container that has just shown.
     void focusInto(QWidget* container);
     // Gives the focus back to a control as a container hides, or where that control no longer
-    // shows, to the form's first stop.
+    // shows, to the first label.
     void focusBack(QWidget* control);
     // The label with the keyboard focus, or null where the focus is elsewhere.
     const Label* ActiveLabel() const;
@@ -80,11 +82,8 @@ class Form : public Container {
 
   private:
     friend class CommandButton;
-    friend class Frame;
     friend class Label;
-    friend class LabelAccessible;
     friend class Surface;
-    friend class SurfaceAccessible;
 
     void addLabel(Label* label);
     void removeLabel(Label* label);
@@ -109,11 +108,8 @@ class Form : public Container {
     void giveFocus(QWidget* widget, Qt::FocusReason reason);
     // The label that holds the focus while the client area has it.
     void focusLabel(Label* label, bool byKeyboard);
-    // Tells a screen reader which label has the focus.
-    void announceFocus();
-    // A label moved or changed its caption: a screen reader hears of it once the event is done.
-    void labelChanged(Label* label);
-    void announceChanges();
+    // A label moved or changed its caption.
+    void labelChanged(const Label& label);
     // A point on the screen in client pixels, against the position that Left and Top report.
     QPointF clientPoint(QPointF global) const;
     // Gives a drag of the background that began at `pressedAt` on the screen to the window
@@ -129,7 +125,8 @@ class Form : public Container {
     std::vector<Label*> labels_;
     Label* focusedLabel_ = nullptr;
     CommandButton* cancel_ = nullptr;
-    std::vector<Label*> changedLabels_;
+    // Outlives the window, whose client area it speaks for.
+    std::unique_ptr<ScreenReader> reader_;
     std::unique_ptr<FormWindow> window_;
     Surface* surface_;
     mutable std::unique_ptr<QImage> snapshot_;

@@ -1,17 +1,14 @@
 // A windowless label: a rectangle with a back colour and a caption, painted on the form's
-// surface and hit-tested by the form. It can hold the keyboard focus, and a screen reader sees it
-// as an object of its own.
+// surface and hit-tested by the form. It can hold the keyboard focus.
 #include "label.h"
 
 #include "captionlayout.h"
 #include "colour.h"
 #include "focuscue.h"
 #include "form.h"
-#include "labelaccessible.h"
 #include "qtfont.h"
 #include "twips.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 Label::Label(Form& form, float left, float top, float width, float height)
@@ -21,15 +18,12 @@ Label::Label(Form& form, float left, float top, float width, float height)
 
 Label::~Label() {
     form_.removeLabel(this);
-    if (accessibleId_) QAccessible::deleteAccessibleInterface(accessibleId_);
 }
 
 void Label::Move(float left, float top) {
     left_ = left;
     top_ = top;
-    moved_ = true;
-    form_.invalidate();
-    form_.labelChanged(this);
+    form_.labelChanged(*this);
 }
 
 void Label::SetBackColor(std::int32_t colour) {
@@ -40,8 +34,7 @@ void Label::SetBackColor(std::int32_t colour) {
 void Label::SetCaption(const std::string& caption) {
     caption_ = caption;
     layout_.reset();
-    form_.invalidate();
-    form_.labelChanged(this);
+    form_.labelChanged(*this);
 }
 
 void Label::SetFont(const Font& font) {
@@ -52,37 +45,6 @@ void Label::SetFont(const Font& font) {
 
 void Label::SetFocus() {
     form_.focusLabel(this, false);
-}
-
-QAccessibleInterface* Label::accessible() const {
-    if (!accessibleId_) {
-        auto* self = const_cast<Label*>(this);
-        self->announcedName_ = LabelAccessible::nameOf(*this);
-        self->moved_ = false;
-        accessibleId_ = QAccessible::registerAccessibleInterface(new LabelAccessible(*self));
-    }
-    return QAccessible::accessibleInterface(accessibleId_);
-}
-
-void Label::announce() {
-    // Nothing to tell a screen reader that has never asked about the label.
-    if (!accessibleId_) return;
-    const std::string name = LabelAccessible::nameOf(*this);
-    const bool renamed = name != announcedName_;
-    announcedName_ = name;
-    if (renamed && form_.ActiveLabel() == this) {
-        // Orca 43 speaks no new name of the object it is on, whatever event carries it: the
-        // label becomes a new object and the focus lands on it again, which Orca does speak.
-        QAccessible::deleteAccessibleInterface(accessibleId_);
-        accessibleId_ = QAccessible::registerAccessibleInterface(new LabelAccessible(*this));
-        form_.announceFocus();
-    }
-    if (moved_) {
-        QAccessibleEvent event(accessible(), QAccessible::LocationChanged);
-        QAccessible::updateAccessibility(&event);
-        moved_ = false;
-    }
-    if (renamed) LabelAccessible::nameChanged(accessible());
 }
 
 bool Label::contains(float x, float y) const {

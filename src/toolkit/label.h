@@ -1,6 +1,6 @@
 // A windowless label: a rectangle with a back colour and a caption, painted on the form's
 // surface and hit-tested by the form. It can hold the keyboard focus, and a screen reader sees it
-// as an object of its own.
+// as an object of its own, which the form's screen reader keeps.
 #pragma once
 
 #include "font.h"
@@ -15,7 +15,6 @@
 class Form;
 class QPainter;
 class CaptionLayout;
-class QAccessibleInterface;
 
 class Label {
   public:
@@ -50,20 +49,14 @@ class Label {
     // What a screen reader calls the label, asked again whenever the label moves or changes.
     std::function<std::string()> AccessibleName;
 
-    // The label as a screen reader sees it, made when first asked for.
-    QAccessibleInterface* accessible() const;
-
   private:
     friend class Form;
-    friend class LabelAccessible;
     friend class Surface;
 
     bool contains(float x, float y) const;
     void paint(QPainter& painter) const;
     // The keyboard focus, drawn over the label on the screen alone.
     void paintFocusCue(QPainter& painter) const;
-    // Tells a screen reader what changed since it was last told: a new place, a new name.
-    void announce();
 
     Form& form_;
     float left_, top_, width_, height_;
@@ -73,8 +66,4 @@ class Label {
     Font font_;
     // The caption laid out once per change of text or font, not on every paint.
     mutable std::unique_ptr<CaptionLayout> layout_;
-    // Qt's registry owns the accessible object; the label names it by its id.
-    mutable unsigned accessibleId_ = 0;
-    std::string announcedName_;
-    bool moved_ = false;
 };

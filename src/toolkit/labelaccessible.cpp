@@ -2,23 +2,14 @@
 // a place on the screen and the keyboard focus when it holds it.
 #include "labelaccessible.h"
 
-#include "form.h"
 #include "label.h"
+#include "screenreader.h"
 #include "twips.h"
 
 #include <QWidget>
 
-LabelAccessible::LabelAccessible(Label& label) : label_(label) {}
-
-std::string LabelAccessible::nameOf(const Label& label) {
-    std::string name = label.AccessibleName ? label.AccessibleName() : std::string();
-    return name.empty() ? label.Caption() : name;
-}
-
-void LabelAccessible::nameChanged(QAccessibleInterface* label) {
-    QAccessibleEvent event(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
+LabelAccessible::LabelAccessible(const Label& label, ScreenReader& reader)
+    : label_(label), reader_(reader) {}
 
 bool LabelAccessible::isValid() const {
     return true;
@@ -29,7 +20,7 @@ QObject* LabelAccessible::object() const {
 }
 
 QWindow* LabelAccessible::window() const {
-    return label_.form_.host()->window()->windowHandle();
+    return reader_.surface()->window()->windowHandle();
 }
 
 QAccessibleInterface* LabelAccessible::childAt(int, int) const {
@@ -37,7 +28,7 @@ QAccessibleInterface* LabelAccessible::childAt(int, int) const {
 }
 
 QAccessibleInterface* LabelAccessible::parent() const {
-    return QAccessible::queryAccessibleInterface(label_.form_.host());
+    return QAccessible::queryAccessibleInterface(reader_.surface());
 }
 
 QAccessibleInterface* LabelAccessible::child(int) const {
@@ -54,13 +45,13 @@ int LabelAccessible::indexOfChild(const QAccessibleInterface*) const {
 
 QString LabelAccessible::text(QAccessible::Text t) const {
     if (t != QAccessible::Name) return {};
-    return QString::fromStdString(nameOf(label_));
+    return QString::fromStdString(ScreenReader::nameOf(label_));
 }
 
 void LabelAccessible::setText(QAccessible::Text, const QString&) {}
 
 QRect LabelAccessible::rect() const {
-    const QWidget* surface = label_.form_.host();
+    const QWidget* surface = reader_.surface();
     const QRect r =
         twips::toPixelRect(label_.Left(), label_.Top(), label_.Width(), label_.Height());
     return {surface->mapToGlobal(r.topLeft()), r.size()};
@@ -74,6 +65,6 @@ QAccessible::Role LabelAccessible::role() const {
 QAccessible::State LabelAccessible::state() const {
     QAccessible::State s;
     s.focusable = label_.TabStop;
-    s.focused = label_.form_.ActiveLabel() == &label_;
+    s.focused = reader_.focusedLabel() == &label_;
     return s;
 }

@@ -3,18 +3,13 @@
 #pragma once
 
 #include <QAccessibleInterface>
-#include <string>
 
 class Label;
+class ScreenReader;
 
 class LabelAccessible : public QAccessibleInterface {
   public:
-    explicit LabelAccessible(Label& label);
-
-    // The name the form gives the label, or else its caption.
-    static std::string nameOf(const Label& label);
-    // Tells a screen reader that the label's name has changed.
-    static void nameChanged(QAccessibleInterface* label);
+    LabelAccessible(const Label& label, ScreenReader& reader);
 
     bool isValid() const override;
     QObject* object() const override;
@@ -31,5 +26,6 @@ class LabelAccessible : public QAccessibleInterface {
     QAccessible::State state() const override;
 
   private:
-    Label& label_;
+    const Label& label_;
+    ScreenReader& reader_;
 };

@@ -55,9 +55,9 @@
 #include "application.h"
 #include "form.h"
 #include "label.h"
+#include "screenreader.h"
 #include "twips.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -126,13 +126,15 @@ bool isModifier(int key) {
 
 } // namespace
 
-Surface::Surface(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+Surface::Surface(Form& form, ScreenReader& reader, QWidget* parent)
+    : QWidget(parent), form_(form), reader_(reader) {
+    reader_.attach(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button reach the handlers too, as they do in a classic form.
     setMouseTracking(true);
 }
 
-void Surface::watchPresses(QObject* window) {
+void Surface::watchInput(QObject* window) {
     window->installEventFilter(this);
 }
 
@@ -182,11 +184,8 @@ void Surface::keyPressEvent(QKeyEvent* event) {
 
 void Surface::focusInEvent(QFocusEvent*) {
     if (form_.keyboardCue()) update();
-    // The client area itself has nothing to say: the label with the focus has. Qt tells a screen
-    // reader of the client area once this returns, so the label follows after that.
-    if (QAccessible::isActive())
-        QMetaObject::invokeMethod(
-            this, [this] { form_.announceFocus(); }, Qt::QueuedConnection);
+    // The client area itself has nothing to say: the label with the focus has.
+    reader_.announceFocusLater();
 }
 
 void Surface::focusOutEvent(QFocusEvent*) {

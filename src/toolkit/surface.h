@@ -6,17 +6,19 @@
 
 class Form;
 class Label;
+class ScreenReader;
 
 class Surface : public QWidget {
   public:
-    Surface(Form& form, QWidget* parent);
+    // The screen reader speaks for the labels painted here.
+    Surface(Form& form, ScreenReader& reader, QWidget* parent);
 
     // Watches every press in the top-level window, so that a double-click is raised only when
     // both of its presses went to the form's background, and every key, which the form hears
     // first.
-    void watchPresses(QObject* window);
+    void watchInput(QObject* window);
 
-    Form& form() const { return form_; }
+    ScreenReader& screenReader() const { return reader_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,6 +40,7 @@ class Surface : public QWidget {
     bool previewKey(const QKeyEvent* event);
 
     Form& form_;
+    ScreenReader& reader_;
     // After a press, every event goes to the pressed control until all buttons are up.
     bool captured_ = false;
     Label* captive_ = nullptr;

@@ -4,11 +4,11 @@
 
 #include <QAccessibleWidget>
 
-class Form;
+class ScreenReader;
 
 class SurfaceAccessible : public QAccessibleWidget {
   public:
-    SurfaceAccessible(QWidget* surface, Form& form);
+    SurfaceAccessible(QWidget* surface, ScreenReader& reader);
 
     // Makes Qt ask this toolkit first for the client area and its frames.
     static void install();
@@ -18,7 +18,8 @@ class SurfaceAccessible : public QAccessibleWidget {
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
+    QAccessible::State state() const override;
 
   private:
-    Form& form_;
+    ScreenReader& reader_;
 };

@@ -571,6 +571,12 @@ atspi)
     list_item "big square, column 1, row 1, 0 moves" | grep -q $'\t.*focusable focused ' ||
         fail "the big square has not the focus at start"
     echo "ok: the focus starts on the big square"
+    # One focused object at a time: the client area that holds the pieces is not it.
+    filler=$(grep $'^ *filler\t' <<<"$tree") || fail "no client area"
+    states=$(cut -f3 <<<"$filler" | tr ' ' '\n')
+    grep -qx focusable <<<"$states" || fail "the client area is not focusable: $filler"
+    ! grep -qx focused <<<"$states" || fail "the client area claims the focus: $filler"
+    echo "ok: the client area is focusable, the big square alone focused"
     await_active "at start"
     xdotool key Tab Tab Down
     tree=$(accessible_tree --until $'list item\tflat bar, column 3, row 3\t') ||
