@@ -330,6 +330,26 @@ accessible_tree() {
 }
 
 # The line of the list item with this name, or nothing.
+# The events a client heard while the focused piece slid (atspi_probe.py events): the new
+# object is added, takes the focus, and only then is the old one removed; nothing after that
+# speaks of the old one.
+check_swap() {
+    local added removed n_add n_focus n_remove
+    added=$(awk -F'\t' '$1 == "object:children-changed:add" {p = $3} END {print p}' "$1")
+    [ -n "$added" ] || fail "no object added: $(cat "$1")"
+    n_add=$(awk -F'\t' -v p="$added" '$1 == "object:children-changed:add" && $3 == p {print NR}' "$1" | tail -1)
+    n_focus=$(awk -F'\t' -v p="$added" '$1 ~ /^focus:/ && $2 == p {print NR}' "$1" | tail -1)
+    n_remove=$(awk -F'\t' '$1 == "object:children-changed:remove" {print NR}' "$1" | tail -1)
+    removed=$(awk -F'\t' '$1 == "object:children-changed:remove" {p = $3} END {print p}' "$1")
+    [ -n "$n_focus" ] && [ -n "$n_remove" ] || fail "no focus on $added or no removal: $(cat "$1")"
+    [ "$n_add" -lt "$n_focus" ] && [ "$n_focus" -lt "$n_remove" ] ||
+        fail "added, focused and removed out of order: $(cat "$1")"
+    [ "$removed" != "$added" ] || fail "the new object removed: $(cat "$1")"
+    ! awk -F'\t' -v p="$removed" -v n="$n_remove" 'NR > n && ($2 == p || $3 == p)' "$1" | grep -q . ||
+        fail "events for $removed after its removal: $(cat "$1")"
+    echo "ok: $added added, focused, then $removed removed"
+}
+
 list_item() {
     grep -F "$(printf 'list item\t%s\t' "$1")" <<<"$tree" || true
 }
@@ -578,9 +598,35 @@ atspi)
     ! grep -qx focused <<<"$states" || fail "the client area claims the focus: $filler"
     echo "ok: the client area is focusable, the big square alone focused"
     await_active "at start"
+    # What every client hears while the focused flat bar slides and is renamed: the new object
+    # added, the focus on it, and only then the old one removed.
+    probe=(/usr/bin/python3 "$here/atspi_probe.py")
+    "${probe[@]}" events quervalsk 4 >"$dir/$case_name.events" &
+    listener=$!
+    for _ in $(seq 50); do
+        grep -q '^listening' "$dir/$case_name.events" && break
+        sleep 0.1
+    done
     xdotool key Tab Tab Down
     tree=$(accessible_tree --until $'list item\tflat bar, column 3, row 3\t') ||
         fail "after Tab Tab Down no \"flat bar, column 3, row 3\""
+    wait "$listener" || fail "no events heard: $(cat "$dir/$case_name.events")"
+    check_swap "$dir/$case_name.events"
+    # What lies at a point is what the eye sees: a piece, or over it the open help.
+    at_point() { "${probe[@]}" at quervalsk "$(screen_x "$1")" "$(screen_y "$2")"; }
+    chain=$(at_point 1147 1147)
+    grep -q $'^list item\tbig square, column 1, row 1, ' <<<"$chain" ||
+        fail "no big square at its centre: $chain"
+    xdotool key F1
+    for _ in $(seq 50); do
+        chain=$(at_point 1147 1147)
+        grep -q $'^panel\t' <<<"$chain" && break
+        sleep 0.1
+    done
+    grep -q $'^panel\t' <<<"$chain" || fail "the open help is not at the big square's centre: $chain"
+    ! grep -q $'^list item\t' <<<"$chain" || fail "a hidden piece at a point of the help: $chain"
+    echo "ok: at a point, the piece, and over it the open help"
+    xdotool key Escape
     expect_piece "flat bar, column 3, row 3" 2280 2280 2055 975
     list_item "flat bar, column 3, row 3" | grep -q $'\t.*focusable focused ' ||
         fail "the focus left the flat bar"
