@@ -5,6 +5,7 @@ PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev libgl-dev libgtest-
             imagemagick x11-utils qt6-wayland openbox weston xwayland libxtst-dev lintian man-db file
 # The accessibility bus, read through AT-SPI, on a private D-Bus session.
 PACKAGES += at-spi2-core python3-pyatspi dbus
+PACKAGES += qt6-tools-dev # lrelease and its CMake functions, which build the translations
 # Installed without what they recommend: devscripts, for hardening-check, would bring dozens of
 # packaging tools along; a screen reader speaking to a silent speech module needs no sound or
 # voices; the nested desktops of the end-to-end tests need their compositors alone, not whole

@@ -3,6 +3,7 @@
 
 #include "application.h"
 #include "form1icon.h"
+#include "translation.h"
 
 #include <string>
 
@@ -126,16 +127,15 @@ void Form1::Command4_Click() {
 std::string Form1::Label1_AccessibleName(short Index) const {
     const Label& piece = Label1[Index];
     const bool wide = piece.Width() > 1000, tall = piece.Height() > 1000;
-    const char* kind = wide && tall ? "big square"
-                       : wide       ? "flat bar"
-                       : tall       ? "upright bar"
-                                    : "small square";
+    const std::string kind = wide && tall ? Translate("Form1", "big square")
+                             : wide       ? Translate("Form1", "flat bar")
+                             : tall       ? Translate("Form1", "upright bar")
+                                          : Translate("Form1", "small square");
     const int column = static_cast<int>((piece.Left() - 120) / 1080) + 1;
     const int row = static_cast<int>((piece.Top() - 120) / 1080) + 1;
-    std::string name =
-        std::string(kind) + ", column " + std::to_string(column) + ", row " + std::to_string(row);
+    std::string name = kind + ", " + Arg(Translate("Form1", "column %1, row %2"), {column, row});
     if (Index != 0) return name;
-    name += ", " + std::to_string(moveCount) + (moveCount == 1 ? " move" : " moves");
-    if (piece.Top() > 3000 && piece.Left() < 200) name += ", solved";
+    name += ", " + Translate("Form1", "%n moves", nullptr, moveCount);
+    if (piece.Top() > 3000 && piece.Left() < 200) name += ", " + Translate("Form1", "solved");
     return name;
 }

@@ -1,0 +1,73 @@
+// Words in the player's language, looked up in the translations built into the program.
+#include "translation.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Where each library puts its translations, as <library>_<language>.qm.
+const QString folder = QStringLiteral(":/i18n");
+
+// What every library has for one locale: its translation into the locale's language, then the
+// English one, which holds the English plural forms and stands in for a text left untranslated.
+struct Catalogues {
+    QLocale locale;
+    std::vector<std::unique_ptr<QTranslator>> translators;
+};
+
+void add(Catalogues& into, std::unique_ptr<QTranslator> translator) {
+    for (const auto& t : into.translators)
+        if (t->filePath() == translator->filePath()) return;
+    into.translators.push_back(std::move(translator));
+}
+
+Catalogues load(const QLocale& locale) {
+    Catalogues c{locale, {}};
+    QStringList libraries;
+    for (const QString& file : QDir(folder).entryList({QStringLiteral("*.qm")}, QDir::Files))
+        libraries << file.left(file.indexOf(u'_'));
+    libraries.removeDuplicates();
+    for (const QString& library : std::as_const(libraries)) {
+        auto own = std::make_unique<QTranslator>();
+        if (own->load(locale, library, QStringLiteral("_"), folder)) add(c, std::move(own));
+        auto english = std::make_unique<QTranslator>();
+        if (english->load(library + QStringLiteral("_en"), folder)) add(c, std::move(english));
+    }
+    return c;
+}
+
+QString lookUp(const char* context, const char* text, const char* disambiguation, int n) {
+    static std::optional<Catalogues> catalogues;
+    const QLocale locale;
+    if (!catalogues || catalogues->locale != locale) catalogues = load(locale);
+    for (const auto& t : catalogues->translators) {
+        const QString found = t->translate(context, text, disambiguation, n);
+        if (!found.isNull()) return found;
+    }
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+std::string Translate(const char* context, const char* text) {
+    return lookUp(context, text, nullptr, -1).toStdString();
+}
+
+std::string Translate(const char* context, const char* text, const char* disambiguation, int n) {
+    return lookUp(context, text, disambiguation, n)
+        .replace(QStringLiteral("%n"), QString::number(n))
+        .toStdString();
+}
+
+std::string Arg(const std::string& text, std::initializer_list<int> numbers) {
+    QString filled = QString::fromStdString(text);
+    for (const int number : numbers)
+        filled = filled.arg(number);
+    return filled.toStdString();
+}
