@@ -1,10 +1,12 @@
 // What a screen reader sees: the window, the pieces with their names, places and focus, the
 // buttons and the rules, what lies at a point, the events that a slide, a count and the goal
-// raise, the objects that come and go, and a screen reader that comes after the game.
+// raise, the objects that come and go, a screen reader that comes after the game, and the names
+// in the player's language.
 #include "gamefixture.h"
 #include "storedsolution.h"
 
 #include <QAccessible>
+#include <QLocale>
 #include <QTest>
 #include <QWidget>
 #include <QtGui/private/qguiapplication_p.h>
@@ -12,6 +14,9 @@
 #include <qpa/qplatformintegration.h>
 
 namespace {
+
+// The names that the tests expect are English, whatever the language of the desktop they run on.
+const QLocale english(QLocale::English, QLocale::UnitedStates);
 
 struct Heard {
     QAccessible::Event type;
@@ -77,6 +82,7 @@ class TestAccessible : public QObject {
 
   private slots:
     void initTestCase();
+    void cleanup();
     void window();
     void pieces_data();
     void pieces();
@@ -89,6 +95,8 @@ class TestAccessible : public QObject {
     void focusEvents();
     void goalIsSolved();
     void screenReaderComesLater();
+    void language_data();
+    void language();
 };
 
 void TestAccessible::initTestCase() {
@@ -96,6 +104,11 @@ void TestAccessible::initTestCase() {
     // As a screen reader on the bus would: Qt passes events on only while accessibility is on.
     setScreenReader(true);
     QVERIFY(QAccessible::isActive());
+    QLocale::setDefault(english);
+}
+
+void TestAccessible::cleanup() {
+    QLocale::setDefault(english);
 }
 
 void TestAccessible::window() {
@@ -366,6 +379,61 @@ void TestAccessible::screenReaderComesLater() {
     const QString expected =
         QString::fromStdString(game.form.Text1.Text()).replace(u"\r\n"_qs, u"\n"_qs);
     QCOMPARE(text->text(0, text->characterCount()), expected);
+}
+
+void TestAccessible::language_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QString>("name");
+
+    const QString de = u"de_DE"_qs, en = u"en_GB"_qs, fr = u"fr_FR"_qs;
+    QTest::newRow("German, no move yet")
+        << de << 0 << 0 << u"großes Quadrat, Spalte 1, Zeile 1, 0 Züge"_qs;
+    QTest::newRow("German, one move")
+        << de << 1 << 0 << u"großes Quadrat, Spalte 1, Zeile 1, 1 Zug"_qs;
+    QTest::newRow("German, two moves")
+        << de << 2 << 0 << u"großes Quadrat, Spalte 1, Zeile 1, 2 Züge"_qs;
+    QTest::newRow("German, solved")
+        << de << 63 << 0 << u"großes Quadrat, Spalte 1, Zeile 4, 63 Züge, gelöst"_qs;
+    QTest::newRow("German, a small square")
+        << de << 0 << 1 << u"kleines Quadrat, Spalte 1, Zeile 3"_qs;
+    QTest::newRow("German, a flat bar")
+        << de << 0 << 3 << u"liegender Balken, Spalte 3, Zeile 2"_qs;
+    QTest::newRow("German, an upright bar")
+        << de << 0 << 7 << u"stehender Balken, Spalte 1, Zeile 4"_qs;
+    QTest::newRow("Austrian German")
+        << u"de_AT"_qs << 1 << 0 << u"großes Quadrat, Spalte 1, Zeile 1, 1 Zug"_qs;
+    QTest::newRow("English, no move yet")
+        << en << 0 << 0 << u"big square, column 1, row 1, 0 moves"_qs;
+    QTest::newRow("English, one move") << en << 1 << 0 << u"big square, column 1, row 1, 1 move"_qs;
+    QTest::newRow("English, two moves")
+        << en << 2 << 0 << u"big square, column 1, row 1, 2 moves"_qs;
+    QTest::newRow("English, solved")
+        << en << 63 << 0 << u"big square, column 1, row 4, 63 moves, solved"_qs;
+    QTest::newRow("French, untranslated, in English: no move yet")
+        << fr << 0 << 0 << u"big square, column 1, row 1, 0 moves"_qs;
+    QTest::newRow("French, untranslated, in English: one move")
+        << fr << 1 << 0 << u"big square, column 1, row 1, 1 move"_qs;
+    QTest::newRow("French, untranslated, in English: two moves")
+        << fr << 2 << 0 << u"big square, column 1, row 1, 2 moves"_qs;
+    QTest::newRow("French, untranslated, in English: an upright bar")
+        << fr << 0 << 8 << u"upright bar, column 2, row 4"_qs;
+}
+
+void TestAccessible::language() {
+    QFETCH(QString, locale);
+    QFETCH(int, moves);
+    QFETCH(int, piece);
+    QFETCH(QString, name);
+    // The player's language is the locale's, which is the desktop's unless the program sets one.
+    QLocale::setDefault(QLocale(locale));
+    const std::vector<Move> solution = loadSolution(SOLUTION_FIXTURE_PATH);
+    GameFixture game;
+    for (int n = 0; n < moves; ++n)
+        playMove(game, solution[n]);
+    QAccessibleInterface* client = accessibleOf(game.form.host());
+    QCOMPARE(client->child(piece)->text(QAccessible::Name), name);
 }
 
 QTEST_MAIN(TestAccessible)

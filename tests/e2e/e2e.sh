@@ -52,7 +52,8 @@ trap finish EXIT
 start_game() {
     [ -n "$wayland" ] && enter_compositor
     for _ in 1 2 3; do
-        env QT_SCALE_FACTOR=$scale "${game_env[@]}" "$game" 2>"$errors" &
+        # In English, whatever the desktop's language, as the names the cases read are.
+        env QT_SCALE_FACTOR=$scale LANGUAGE=en "${game_env[@]}" "$game" 2>"$errors" &
         pid=$!
         window=
         for _ in $(seq 200); do
