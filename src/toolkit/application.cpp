@@ -4,6 +4,7 @@
 #include "colour.h"
 #include "font.h"
 #include "qtfont.h"
+#include "translation.h"
 #include "windowsystem.h"
 
 #include <QApplication>
@@ -38,11 +39,31 @@ QString knownPlatforms;
 // What Qt said meanwhile, printed once a display is open; when none is, one line says why.
 QStringList startupWarnings;
 
+// A message's words in the player's language, as Qt's strings.
+QString words(const std::string& translated) {
+    return QString::fromStdString(translated);
+}
+
 // An environment variable and its value, for a message.
 QString variable(const char* name) {
     const char* value = std::getenv(name);
-    return QLatin1String(name) + QStringLiteral(" is ") +
-           (value ? u'"' + QString::fromLocal8Bit(value) + u'"' : QStringLiteral("not set"));
+    //: An environment variable (%1) and its value (%2), quoted.
+    return value ? words(Translate("Application", "%1 is \"%2\""))
+                       .arg(QLatin1String(name), QString::fromLocal8Bit(value))
+                 //: An environment variable that has no value.
+                 : words(Translate("Application", "%1 is not set")).arg(QLatin1String(name));
+}
+
+// Between two things that could not be done, or two platforms that could not be found.
+QString nor() {
+    //: Joins two things that could not be done, or two platforms that could not be found.
+    return words(Translate("Application", " nor "));
+}
+
+// The cause where Qt tried the X11 display.
+QString openDisplay() {
+    //: After "cannot": what could not be done, and why (an environment variable).
+    return words(Translate("Application", "open a display (%1)")).arg(variable("DISPLAY"));
 }
 
 // Why no display could be opened, naming the window system that Qt tried to reach.
@@ -51,19 +72,23 @@ QString whyNoDisplay() {
     for (const QString& platform : std::as_const(failedPlatforms)) {
         if (platform.startsWith(QLatin1String("wayland")))
             // The socket lies in the runtime directory, which a bare login may not have.
-            causes << QStringLiteral("connect to a Wayland compositor (%1)")
+            //: After "cannot": what could not be done, and why (an environment variable).
+            causes << words(Translate("Application", "connect to a Wayland compositor (%1)"))
                           .arg(std::getenv("XDG_RUNTIME_DIR")
                                    ? variable("WAYLAND_DISPLAY")
                                    : variable("WAYLAND_DISPLAY") + QStringLiteral(", ") +
                                          variable("XDG_RUNTIME_DIR"));
         else if (platform == QLatin1String("xcb"))
-            causes << QStringLiteral("open a display (%1)").arg(variable("DISPLAY"));
+            causes << openDisplay();
     }
     for (const QString& platform : std::as_const(unknownPlatforms))
-        causes << QStringLiteral("find a platform plugin named \"%1\"").arg(platform);
-    if (causes.isEmpty()) causes << QStringLiteral("open a display (%1)").arg(variable("DISPLAY"));
+        //: After "cannot": the platform that Qt has no plugin of.
+        causes
+            << words(Translate("Application", "find a platform plugin named \"%1\"")).arg(platform);
+    if (causes.isEmpty()) causes << openDisplay();
     causes.removeDuplicates();
-    return QStringLiteral("cannot ") + causes.join(QLatin1String(" nor "));
+    //: What could not be done: one or more causes, joined by " nor ".
+    return words(Translate("Application", "cannot %1")).arg(causes.join(nor()));
 }
 
 // The platforms asked for that Qt could not find, and those it could have started instead: a
@@ -72,9 +97,14 @@ QString whyNoPlatform() {
     QStringList quoted;
     for (const QString& platform : std::as_const(unknownPlatforms))
         quoted << u'"' + platform + u'"';
-    return QStringLiteral("no platform plugin named %1 (%2); the platforms that can be used are %3")
-        .arg(quoted.join(QLatin1String(" nor ")), variable("QT_QPA_PLATFORM"),
-             knownPlatforms.isEmpty() ? QStringLiteral("none") : knownPlatforms);
+    //: The platforms asked for (%1), the environment variable that asked (%2), and the
+    //: platforms that Qt has plugins of (%3).
+    return words(
+               Translate("Application",
+                         "no platform plugin named %1 (%2); the platforms that can be used are %3"))
+        .arg(quoted.join(nor()), variable("QT_QPA_PLATFORM"),
+             //: No platform plugin at all.
+             knownPlatforms.isEmpty() ? words(Translate("Application", "none")) : knownPlatforms);
 }
 
 // The text of a message between a prefix and the next double quote or end of line.
@@ -100,8 +130,8 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
         if (!unknownPlatforms.isEmpty() && failedPlatforms.isEmpty())
             std::fprintf(stderr, "%s: %s\n", programName, qPrintable(whyNoPlatform()));
         else
-            std::fprintf(stderr, "%s: %s: a graphical session is needed\n", programName,
-                         qPrintable(whyNoDisplay()));
+            std::fprintf(stderr, "%s: %s: %s\n", programName, qPrintable(whyNoDisplay()),
+                         Translate("Application", "a graphical session is needed").c_str());
         std::_Exit(1);
     }
     // Qt names each platform plugin that it could not find, or found but could not start.

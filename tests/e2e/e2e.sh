@@ -697,7 +697,8 @@ unknown_platform)
     for variant in "${variants[@]}"; do
         IFS='|' read -r platform expected <<<"$variant"
         status=0
-        err=$(QT_QPA_PLATFORM=$platform timeout 10 "$game" 2>&1 >/dev/null) || status=$?
+        err=$(QT_QPA_PLATFORM=$platform LANGUAGE=en timeout 10 "$game" 2>&1 >/dev/null) ||
+            status=$?
         if [ -z "$expected" ]; then
             # The game started on the platform that could be had; the timeout ended it.
             [ "$status" = 124 ] || fail "exit status $status with QT_QPA_PLATFORM=$platform: $err"
@@ -712,27 +713,39 @@ unknown_platform)
     done
     ;;
 no_display)
-    # Each way of having no display (the environment given, then what the one line must name):
-    # no X display, an X display that is not there, a Wayland socket that is not there, and
-    # both in turn.
+    # Each way of having no display (the environment given, then the one line after the
+    # program's name): no X display, an X display that is not there, a Wayland socket that is
+    # not there, and both in turn. Then the line in the desktop's language, chosen by each of
+    # the variables that choose it: German, which the game has, and English for a language that
+    # it has not.
     runtime=$(mktemp -d)
+    needed=": a graphical session is needed"
+    german="kann keine Anzeige öffnen (DISPLAY ist nicht gesetzt): eine grafische Sitzung ist nötig"
     variants=(
-        "|cannot open a display (DISPLAY is not set)"
-        "DISPLAY=:none|cannot open a display (DISPLAY is \":none\")"
-        "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=gone|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\")"
-        "QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=gone DISPLAY=:none|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\") nor open a display (DISPLAY is \":none\")"
-        "QT_QPA_PLATFORM=wayland;bogus WAYLAND_DISPLAY=gone|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\") nor find a platform plugin named \"bogus\""
+        "|cannot open a display (DISPLAY is not set)$needed"
+        "DISPLAY=:none|cannot open a display (DISPLAY is \":none\")$needed"
+        "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=gone|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\")$needed"
+        "QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=gone DISPLAY=:none|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\") nor open a display (DISPLAY is \":none\")$needed"
+        "QT_QPA_PLATFORM=wayland;bogus WAYLAND_DISPLAY=gone|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\") nor find a platform plugin named \"bogus\"$needed"
+        "LANGUAGE=de|$german"
+        "LANG=de_DE.UTF-8|$german"
+        "LANG=en_US.UTF-8 LC_MESSAGES=de_AT.UTF-8|$german"
+        "LANG=en_US.UTF-8 LC_ALL=de_CH.UTF-8|$german"
+        "LANG=fr_FR.UTF-8 LANGUAGE=fr:de|$german"
+        "QT_QPA_PLATFORM=wayland;bogus WAYLAND_DISPLAY=gone LANGUAGE=de|kann keine Verbindung zu einem Wayland-Compositor aufbauen (WAYLAND_DISPLAY ist \"gone\") und kein Plattform-Plugin namens \"bogus\" finden: eine grafische Sitzung ist nötig"
+        "LANG=fr_FR.UTF-8|cannot open a display (DISPLAY is not set)$needed"
     )
     for variant in "${variants[@]}"; do
         IFS='|' read -r settings cause <<<"$variant"
         read -ra settings <<<"$settings"
         status=0
-        err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
-            "${settings[@]}" "$game" 2>&1 >/dev/null) || status=$?
+        # In English unless the variant asks for a language.
+        err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL \
+            -u LC_MESSAGES LANG=C.UTF-8 XDG_RUNTIME_DIR="$runtime" "${settings[@]}" "$game" \
+            2>&1 >/dev/null) || status=$?
         [ "$status" = 1 ] || fail "exit status $status with ${settings[*]:-nothing set}"
         [ "$(wc -l <<<"$err")" = 1 ] || fail "more than one line with ${settings[*]:-nothing set}: $err"
-        [ "$err" = "$(basename "$game"): $cause: a graphical session is needed" ] ||
-            fail "with ${settings[*]:-nothing set}: $err"
+        [ "$err" = "$(basename "$game"): $cause" ] || fail "with ${settings[*]:-nothing set}: $err"
         echo "ok: $err"
     done
     rmdir "$runtime"
