@@ -21,23 +21,23 @@ struct Catalogues {
     std::vector<std::unique_ptr<QTranslator>> translators;
 };
 
-void add(Catalogues& into, std::unique_ptr<QTranslator> translator) {
-    for (const auto& t : into.translators)
-        if (t->filePath() == translator->filePath()) return;
-    into.translators.push_back(std::move(translator));
-}
-
+// Every library's translations for the locale, each library's own language first.
 Catalogues load(const QLocale& locale) {
     Catalogues c{locale, {}};
     QStringList libraries;
-    for (const QString& file : QDir(folder).entryList({QStringLiteral("*.qm")}, QDir::Files))
+    // Every file there is a translation; a name filter would cost a regular expression.
+    for (const QString& file : QDir(folder).entryList(QDir::Files))
         libraries << file.left(file.indexOf(u'_'));
     libraries.removeDuplicates();
     for (const QString& library : std::as_const(libraries)) {
+        const QString english = folder + u'/' + library + QStringLiteral("_en.qm");
         auto own = std::make_unique<QTranslator>();
-        if (own->load(locale, library, QStringLiteral("_"), folder)) add(c, std::move(own));
-        auto english = std::make_unique<QTranslator>();
-        if (english->load(library + QStringLiteral("_en"), folder)) add(c, std::move(english));
+        const bool inEnglish =
+            own->load(locale, library, QStringLiteral("_"), folder) && own->filePath() == english;
+        if (!own->isEmpty()) c.translators.push_back(std::move(own));
+        if (inEnglish) continue;
+        auto fallback = std::make_unique<QTranslator>();
+        if (fallback->load(english)) c.translators.push_back(std::move(fallback));
     }
     return c;
 }
