@@ -10,6 +10,8 @@ dir=$3
 fastdrag=${4:-}
 export DISPLAY=":$(cat "$dir/xvfb.display" 2>/dev/null || echo none)"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# The cases read English words from the game and from Orca, whatever the desktop speaks.
+export LANGUAGE=en
 if [ -f "$dir/env" ]; then
     set -a
     . "$dir/env"
@@ -53,7 +55,7 @@ start_game() {
     [ -n "$wayland" ] && enter_compositor
     for _ in 1 2 3; do
         # In English, whatever the desktop's language, as the names the cases read are.
-        env QT_SCALE_FACTOR=$scale LANGUAGE=en "${game_env[@]}" "$game" 2>"$errors" &
+        env QT_SCALE_FACTOR=$scale "${game_env[@]}" "$game" 2>"$errors" &
         pid=$!
         window=
         for _ in $(seq 200); do
@@ -697,7 +699,7 @@ unknown_platform)
     for variant in "${variants[@]}"; do
         IFS='|' read -r platform expected <<<"$variant"
         status=0
-        err=$(QT_QPA_PLATFORM=$platform LANGUAGE=en timeout 10 "$game" 2>&1 >/dev/null) ||
+        err=$(QT_QPA_PLATFORM=$platform timeout 10 "$game" 2>&1 >/dev/null) ||
             status=$?
         if [ -z "$expected" ]; then
             # The game started on the platform that could be had; the timeout ended it.

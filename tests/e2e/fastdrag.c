@@ -16,7 +16,8 @@ static int number(const char* text, long* out) {
 int main(int argc, char** argv) {
     long v[6] = {0, 0, 0, 0, 100, 500};
     int ok = argc >= 5 && argc <= 7;
-    for (int i = 1; ok && i < argc; ++i) ok = number(argv[i], &v[i - 1]);
+    for (int i = 1; ok && i < argc; ++i)
+        ok = number(argv[i], &v[i - 1]);
     if (!ok || v[4] < 1 || v[5] < 0) {
         fprintf(stderr, "usage: fastdrag X Y DX DY [STEPS] [USEC]\n");
         return 2;
