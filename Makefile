@@ -1,65 +1,76 @@
-# Set-up, build, run and test in one step each; every target installs what is missing first.
-PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev libbenchmark-dev \
-            libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev pkg-config fonts-dejavu-core \
-            librsvg2-bin desktop-file-utils appstream dpkg-dev valgrind xvfb xauth xdotool \
-            imagemagick x11-utils qt6-wayland openbox weston xwayland libxtst-dev lintian man-db file
-# The accessibility bus, read through AT-SPI, on a private D-Bus session.
-PACKAGES += at-spi2-core python3-pyatspi dbus
-PACKAGES += qt6-tools-dev # lrelease and its CMake functions, which build the translations
+# Set-up, build, run and test in one step each; every target installs the Debian packages it
+# needs and the machine lacks first, and no more than those.
+
+# The game: the compiler and CMake, Qt's widgets (with the private headers through which the
+# toolkit maps a point to the X server's pixels as Qt does) and its Wayland plugin, the X
+# connection library, the font the package depends on, and what the build runs besides:
+# pkg-config, rsvg-convert, which renders the icons, and Qt's lrelease with its CMake functions,
+# which build the translations.
+GAME_PACKAGES := g++ make cmake pkg-config \
+                 qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev qt6-wayland \
+                 fonts-dejavu-core librsvg2-bin qt6-tools-dev
+# On top of those, for the tests and the benchmarks: Google Test and Benchmark, the X servers,
+# window managers and compositors of the end-to-end cases and the tools that drive and read them,
+# valgrind, the accessibility bus, and the install and package checks.
+TEST_PACKAGES := libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev libxtst-dev \
+                 valgrind xvfb xauth xdotool imagemagick x11-utils openbox weston xwayland \
+                 at-spi2-core python3-pyatspi dbus \
+                 desktop-file-utils appstream dpkg-dev lintian man-db file
 # Installed without what they recommend: devscripts, for hardening-check, would bring dozens of
 # packaging tools along; a screen reader speaking to a silent speech module needs no sound or
-# voices; the nested desktops of the end-to-end tests need their compositors alone, not whole
+# voices; the nested desktops of the end-to-end cases need their compositors alone, not whole
 # GNOME and Plasma sessions.
-PACKAGES_ALONE := devscripts orca speech-dispatcher dbus-daemon mutter kwin-wayland
+TEST_PACKAGES_ALONE := devscripts orca speech-dispatcher dbus-daemon mutter kwin-wayland
 BUILD := build
 JOBS := $(shell nproc)
-# The end-to-end cases drive real desktops, where one run in many can be upset by a loaded
-# machine: a test must fail twice running to fail the suite.
-CTEST := ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+CONFIGURE := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup build run test test-asan bench
+.PHONY: all setup setup-tests configure-tests build run test test-asan bench
 
 all: build
 
 setup:
-	@missing() { for p in "$$@"; do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
-	done; }; \
-	missing=$$(missing $(PACKAGES)); alone=$$(missing $(PACKAGES_ALONE)); \
-	if [ -n "$$missing$$alone" ]; then \
-	    if [ "$$(id -u)" = 0 ]; then \
-	        apt-get update -qq && \
-	        { [ -z "$$missing" ] || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; } && \
-	        { [ -z "$$alone" ] || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$alone; }; \
-	    else \
-	        echo "sudo apt-get install" $$missing; \
-	        [ -z "$$alone" ] || echo "sudo apt-get install --no-install-recommends" $$alone; \
-	        exit 1; \
-	    fi; \
-	fi
+	@tools/install-packages.sh $(GAME_PACKAGES)
 
+setup-tests:
+	@tools/install-packages.sh $(GAME_PACKAGES) $(TEST_PACKAGES) \
+	    --no-install-recommends $(TEST_PACKAGES_ALONE)
+
+# A first build is the game's alone, as a player or a packager without the tests makes it;
+# `make test` turns the tests on in the same folder.
 $(BUILD)/CMakeCache.txt: | setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CONFIGURE) -DBUILD_TESTING=OFF
 
+# Everything that `cmake --install` installs (and the tests, once they are on).
 build: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game and what it links, nothing more.
+run: setup $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target quervalsk -j $(JOBS)
 	./$(BUILD)/quervalsk
 
-test: build
-	cd $(BUILD) && $(CTEST)
+configure-tests: setup-tests
+	@grep -qx 'BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt 2>/dev/null || \
+	    $(CONFIGURE) -DBUILD_TESTING=ON
+
+# Each case runs up to twice, since the end-to-end cases drive real desktops; the run names the
+# cases that needed their second try, and a case that fails twice fails it.
+test: configure-tests
+	cmake --build $(BUILD) -j $(JOBS)
+	tests/suite.sh $(BUILD)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer; any report
 # fails the run.
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-test-asan: setup
+test-asan: setup-tests
 	[ -f $(BUILD)-asan/CMakeCache.txt ] || cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug \
-	    -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
+	    -DBUILD_TESTING=ON -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
 	cmake --build $(BUILD)-asan -j $(JOBS)
-	cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=1 \
-	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 $(CTEST) -E '^install$$'
+	ASAN_OPTIONS=detect_leaks=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	    tests/suite.sh $(BUILD)-asan -E '^install$$'
 
-bench: build
+bench: configure-tests
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	bench/run.sh $(BUILD)

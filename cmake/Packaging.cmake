@@ -29,9 +29,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # dpkg-shlibdeps derives Depends from the libraries the binaries link, Qt included; DejaVu Sans
-# draws the captions wherever MS Sans Serif is missing.
+# draws the captions wherever MS Sans Serif is missing. The toolkit uses Qt's private API, which
+# holds only for the Qt it was built with, as Debian's packages that do so say.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-base-abi (= ${Qt6_VERSION})")
 # Qt's Wayland plugin is no library that the binaries link, but without it a Wayland desktop runs
 # the game through Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)

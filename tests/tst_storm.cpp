@@ -1,9 +1,12 @@
-// A seeded storm of random mouse events through the window; after every event the board must
-// still be a legal position, the counter must match the slides seen, and the panel and "?" must
-// be in the state that the clicks imply.
+// A seeded storm of random mouse events and keys through the window; after every event the board
+// must still be a legal position, the counter and the big square's count must match the slides
+// seen, what a screen reader hears of each piece must name where it stands, the focus must be on a
+// control that shows, and the panel and "?" must be in the state that the clicks and keys imply.
 #include "application.h"
 #include "gamefixture.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QScreen>
 #include <QTest>
 #include <random>
@@ -75,6 +78,9 @@ class Storm {
     void move(QPoint p);
     void doubleClick(QPoint p);
     void clicked(Receiver button);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void keyStep();
+    Receiver focusedButton() const;
     void step();
     void keepWindowOnScreen();
     void afterEvent();
@@ -244,8 +250,81 @@ void Storm::doubleClick(QPoint p) {
     if (chance(70)) release(p, Qt::LeftButton);
 }
 
+Receiver Storm::focusedButton() const {
+    const Form1& f = game_.form;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == f.Command1.widget()) return Receiver::Command1;
+    if (focus == f.Command2.widget()) return Receiver::Command2;
+    if (focus == f.Command3.widget()) return Receiver::Command3;
+    if (focus == f.Command4.widget()) return Receiver::Command4;
+    return Receiver::None;
+}
+
+void Storm::key(Qt::Key k, Qt::KeyboardModifiers modifiers) {
+    // A key while a mouse button is held does nothing at all.
+    if (game_.held() == Qt::NoButton) {
+        switch (k) {
+        case Qt::Key_F1:
+            expected_.panel = true;
+            break;
+        case Qt::Key_Escape:
+            expected_.panel = false; // "play" is the Cancel button, where it shows
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            // An arrow on a piece goes as a press there does.
+            if (game_.focusedPiece() >= 0) expected_.questionMark = false;
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+            clicked(focusedButton());
+            break;
+        default:
+            break;
+        }
+    }
+    game_.key(k, modifiers);
+    afterEvent();
+}
+
+void Storm::keyStep() {
+    const int kind = pick(100);
+    if (kind < 20) {
+        lastAction_ = QStringLiteral("Tab");
+        key(Qt::Key_Tab);
+    } else if (kind < 30) {
+        lastAction_ = QStringLiteral("Shift+Tab");
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (kind < 70) {
+        const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        const Qt::Key arrow = arrows[pick(4)];
+        lastAction_ = QStringLiteral("arrow %1").arg(int(arrow), 0, 16);
+        key(arrow);
+    } else if (kind < 77) {
+        lastAction_ = QStringLiteral("F1");
+        key(Qt::Key_F1);
+    } else if (kind < 85) {
+        lastAction_ = QStringLiteral("Escape");
+        key(Qt::Key_Escape);
+    } else {
+        // Space or Enter on whatever has the focus, but never on "exit", which would end the
+        // storm.
+        if (focusedButton() == Receiver::Command4) return;
+        const Qt::Key k = chance(50) ? Qt::Key_Space : Qt::Key_Return;
+        lastAction_ = k == Qt::Key_Space ? QStringLiteral("Space") : QStringLiteral("Enter");
+        key(k);
+    }
+}
+
 void Storm::step() {
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    // Keys come in everywhere, while a button is held too.
+    if (chance(20)) {
+        keyStep();
+        return;
+    }
     const int kind = pick(100);
     if (game_.held() != Qt::NoButton) {
         // Buttons are down: mostly let go of one, or drag with them, or press one more.
@@ -363,12 +442,47 @@ void Storm::check(int index, const std::array<QPointF, 9>& before, bool wasReset
             free += n == 0;
         }
     QVERIFY2(free == 2, qPrintable(where));
+    const int count = std::min(expected_.slides, 32767);
     QVERIFY2(
-        f.moveCount == std::min(expected_.slides, 32767),
+        f.moveCount == count,
         qPrintable(where +
                    QStringLiteral(": count %1, slides %2").arg(f.moveCount).arg(expected_.slides)));
+    QVERIFY2(f.Label1[0].Caption() == std::string(12, ' ') + std::to_string(count),
+             qPrintable(where + QStringLiteral(": the big square shows \"%1\", slides %2")
+                                    .arg(QString::fromStdString(f.Label1[0].Caption()))
+                                    .arg(count)));
     const bool inGoal = f.Label1[0].Left() == 120 && f.Label1[0].Top() == 3360;
     QVERIFY2(f.Label1[0].BackColor() == (inGoal ? 150 : 32896), qPrintable(where));
+
+    // What a screen reader hears of each piece: its kind and where it stands now.
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(f.host());
+    for (int i = 0; i < 9; ++i) {
+        const Label& l = f.Label1[i];
+        const char* kind = i == 0  ? "big square"
+                           : i < 3 ? "small square"
+                           : i < 7 ? "flat bar"
+                                   : "upright bar";
+        QString name = QStringLiteral("%1, column %2, row %3")
+                           .arg(QLatin1String(kind))
+                           .arg((int(l.Left()) - 120) / 1080 + 1)
+                           .arg((int(l.Top()) - 120) / 1080 + 1);
+        if (i == 0)
+            name += QStringLiteral(", %1 %2%3")
+                        .arg(count)
+                        .arg(count == 1 ? "move" : "moves")
+                        .arg(inGoal ? ", solved" : "");
+        QVERIFY2(client->child(i)->text(QAccessible::Name) == name,
+                 qPrintable(where + QStringLiteral(": piece %1 is heard as \"%2\", not \"%3\"")
+                                        .arg(i)
+                                        .arg(client->child(i)->text(QAccessible::Name), name)));
+    }
+
+    // The keys always have a control that shows to go to; on the client area, one of its pieces.
+    const QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus && focus->isVisible(),
+             qPrintable(where + ": the focus is on nothing that shows"));
+    QVERIFY2(focus != f.host() || f.ActiveLabel(),
+             qPrintable(where + ": the client area has the focus but no piece has"));
     QVERIFY2(f.Frame1.Visible() == expected_.panel,
              qPrintable(where + QStringLiteral(": panel %1, expected %2")
                                     .arg(f.Frame1.Visible())

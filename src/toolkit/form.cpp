@@ -80,16 +80,16 @@ void Form::Show() {
                       std::clamp(frame.y(), room.top(),
                                  std::max(room.top(), room.bottom() - frame.height() + 1)));
     }
-    window_->show();
-    surface_->watchInput(window_->windowHandle());
     // A Wayland client can't place its own window, and a Wayland compositor's X window manager
     // ignores an X client's moves too: there only the compositor moves the window, which it
     // does when asked while a button is held.
     compositorPlacesWindow_ = compositorPlacesWindows();
     // Under Xwayland the compositor's shell decides where the window is listed, and GNOME
     // Shell would list a window that skips the taskbar nowhere at all: ask that of plain X11
-    // window managers only.
+    // window managers only, on the window before it maps.
     if (!compositorPlacesWindow_) keepOffTaskbar(window_.get());
+    window_->show();
+    surface_->watchInput(window_->windowHandle());
     // A new window takes the keyboard, so that its keys work before the first click.
     window_->activateWindow();
 }

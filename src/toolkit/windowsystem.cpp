@@ -37,9 +37,7 @@ bool startWindowMove(QWidget* window, QPointF pressedAt) {
     if (pretending) return true;
     // An X window manager is told where the drag began, which Qt leaves out, so that it moves
     // the window by the pointer's whole travel, the part before the hand-over included.
-    if (!onWayland() &&
-        askWindowManagerToMove(window, (pressedAt * window->devicePixelRatioF()).toPoint()))
-        return true;
+    if (!onWayland() && askWindowManagerToMove(window, pressedAt)) return true;
     return window->windowHandle()->startSystemMove();
 }
 

@@ -3,13 +3,17 @@
 #include "x11window.h"
 
 #include <QGuiApplication>
-#include <QPoint>
+#include <QPointF>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <qpa/qplatformnativeinterface.h>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -31,10 +35,6 @@ std::array<xcb_atom_t, N> atoms(xcb_connection_t* connection, const char* const 
     return result;
 }
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    return atoms(connection, {name})[0];
-}
-
 std::vector<xcb_atom_t> atomList(xcb_connection_t* connection, xcb_window_t window,
                                  xcb_atom_t property) {
     const auto cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
@@ -51,8 +51,28 @@ xcb_connection_t* x11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_window_t rootWindow(xcb_connection_t* connection) {
+// The root window of the screen that the window is on, where the window manager listens.
+xcb_window_t rootWindow(xcb_connection_t* connection, QWidget* window) {
+    QScreen* screen = window->windowHandle() ? window->windowHandle()->screen() : nullptr;
+    if (QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+        native && screen)
+        if (void* root = native->nativeResourceForScreen("rootwindow", screen))
+            return static_cast<xcb_window_t>(reinterpret_cast<quintptr>(root));
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// A client message about the window to the window manager, through its screen's root window.
+void sendToWindowManager(xcb_connection_t* connection, QWidget* window, xcb_atom_t type,
+                         const std::array<uint32_t, 5>& data) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window->winId());
+    event.type = type;
+    std::copy(data.begin(), data.end(), event.data.data32);
+    xcb_send_event(connection, 0, rootWindow(connection, window),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
 }
 
 } // namespace
@@ -60,32 +80,21 @@ xcb_window_t rootWindow(xcb_connection_t* connection) {
 void keepOffTaskbar(QWidget* window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return;
-    const auto id = static_cast<xcb_window_t>(window->winId());
     const auto [state, skipTaskbar, skipPager] = atoms(
         connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
-    const xcb_atom_t skip[] = {skipTaskbar, skipPager};
-
-    // Written on the window itself, for a window manager that reads it when the window maps.
-    std::vector<xcb_atom_t> states = atomList(connection, id, state);
-    for (xcb_atom_t s : skip)
-        if (std::find(states.begin(), states.end(), s) == states.end()) states.push_back(s);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
-                        static_cast<uint32_t>(states.size()), states.data());
-
-    // Asked of the root window too, for a window manager that already manages the window.
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = id;
-    event.type = state;
-    event.data.data32[0] = 1; // add
-    event.data.data32[1] = skip[0];
-    event.data.data32[2] = skip[1];
-    event.data.data32[3] = 1; // from an ordinary application
-    const xcb_window_t root = rootWindow(connection);
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&event));
+    if (window->isVisible()) {
+        // A mapped window's states are the window manager's: a change is asked of it.
+        sendToWindowManager(connection, window, state, {1, skipTaskbar, skipPager, 1, 0});
+    } else {
+        // Until the window maps, its states are its own to write; Qt adds its own to them when
+        // it maps the window, and the window manager reads them then.
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        std::vector<xcb_atom_t> states = atomList(connection, id, state);
+        for (xcb_atom_t s : {skipTaskbar, skipPager})
+            if (std::find(states.begin(), states.end(), s) == states.end()) states.push_back(s);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(states.size()), states.data());
+    }
     xcb_flush(connection);
 }
 
@@ -101,37 +110,47 @@ bool hasXExtension(const char* name) {
 
 namespace {
 
-// A _NET_WM_MOVERESIZE request for the window: move (8) from a point, or cancel (11).
+struct MoveAtoms {
+    xcb_atom_t moveResize, supported;
+};
+
+// Asked of the server once: a drag hands itself over from a mouse move's handler, where a round
+// trip per name would hold up the events behind it.
+const MoveAtoms& moveAtoms(xcb_connection_t* connection) {
+    static const MoveAtoms cached = [connection] {
+        const auto [moveResize, supported] =
+            atoms(connection, {"_NET_WM_MOVERESIZE", "_NET_SUPPORTED"});
+        return MoveAtoms{moveResize, supported};
+    }();
+    return cached;
+}
+
+// A _NET_WM_MOVERESIZE request for the window: move (8) from a point in the root window's
+// pixels, or cancel (11); with the left button, from an ordinary application.
 void sendMoveResize(xcb_connection_t* connection, QWidget* window, QPoint at, uint32_t action) {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = static_cast<xcb_window_t>(window->winId());
-    event.type = atom(connection, "_NET_WM_MOVERESIZE");
-    event.data.data32[0] = static_cast<uint32_t>(at.x());
-    event.data.data32[1] = static_cast<uint32_t>(at.y());
-    event.data.data32[2] = action;
-    event.data.data32[3] = 1; // with the left button
-    event.data.data32[4] = 1; // from an ordinary application
-    xcb_send_event(connection, 0, rootWindow(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&event));
+    sendToWindowManager(
+        connection, window, moveAtoms(connection).moveResize,
+        {static_cast<uint32_t>(at.x()), static_cast<uint32_t>(at.y()), action, 1, 1});
     xcb_flush(connection);
 }
 
 } // namespace
 
-bool askWindowManagerToMove(QWidget* window, QPoint pressed) {
+bool askWindowManagerToMove(QWidget* window, QPointF pressed) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return false;
-    const auto [moveResize, netSupported] =
-        atoms(connection, {"_NET_WM_MOVERESIZE", "_NET_SUPPORTED"});
+    const MoveAtoms& names = moveAtoms(connection);
     const std::vector<xcb_atom_t> supported =
-        atomList(connection, rootWindow(connection), netSupported);
-    if (std::find(supported.begin(), supported.end(), moveResize) == supported.end()) return false;
+        atomList(connection, rootWindow(connection, window), names.supported);
+    if (std::find(supported.begin(), supported.end(), names.moveResize) == supported.end())
+        return false;
+    // The root window's pixels, as Qt itself maps a point on the screen it stands on: a screen
+    // with a scale of its own begins where the screens before it end, not at a multiple of them.
+    const QPoint native =
+        QHighDpi::toNativeGlobalPosition(pressed, window->windowHandle()).toPoint();
     // The pointer is this program's while the button is down; the window manager grabs it next.
     xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
-    sendMoveResize(connection, window, pressed, 8);
+    sendMoveResize(connection, window, native, 8);
     return true;
 }
 

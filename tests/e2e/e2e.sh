@@ -12,6 +12,12 @@ export DISPLAY=":$(cat "$dir/xvfb.display" 2>/dev/null || echo none)"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 # The cases read English words from the game and from Orca, whatever the desktop speaks.
 export LANGUAGE=en
+# Something outside the tests may end the fixture's X server on a shared machine; say so plainly
+# rather than fail on every display the game cannot open.
+if [ "$case_name" != no_display ] && [ -f "$dir/xvfb.pid" ] && ! kill -0 "$(cat "$dir/xvfb.pid")" 2>/dev/null; then
+    echo "FAIL: the X server of $dir (process $(cat "$dir/xvfb.pid")) is gone: ended from outside"
+    exit 1
+fi
 if [ -f "$dir/env" ]; then
     set -a
     . "$dir/env"
@@ -52,9 +58,11 @@ trap finish EXIT
 
 # Starts the game and waits for its window; a start that dies early is tried again.
 start_game() {
-    [ -n "$wayland" ] && enter_compositor
+    if [ -n "$wayland" ]; then
+        enter_compositor
+        await_empty_screen
+    fi
     for _ in 1 2 3; do
-        # In English, whatever the desktop's language, as the names the cases read are.
         env QT_SCALE_FACTOR=$scale "${game_env[@]}" "$game" 2>"$errors" &
         pid=$!
         window=
@@ -74,6 +82,7 @@ start_game() {
             read_geometry
             return
         fi
+        kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
         cat "$errors"
         sleep 0.5
@@ -91,6 +100,19 @@ enter_compositor() {
     sleep 0.1
     xdotool mousemove "$rest_x" "$rest_y"
     sleep 0.1
+}
+
+# A window whose program has ended stays on a compositor's screen a moment longer, until the
+# compositor (and for an X client, its Xwayland) has taken it down in its own time: the game of
+# the case before would pass for this case's. So a case starts its game only once no board shows.
+await_empty_screen() {
+    for _ in $(seq 50); do
+        snap
+        [ "$(convert "$shot" -fill black +opaque "$olive" -format '%[fx:maxima]' info:)" = 0 ] &&
+            return
+        sleep 0.1
+    done
+    fail "a game window is still on the screen before the game starts"
 }
 
 # On Wayland only the compositor knows where the window is, so the tests find it on the
@@ -140,7 +162,8 @@ screen_x() { awk -v t="$1" -v o="$win_x" -v s="$scale" 'BEGIN {printf "%d", o + 
 screen_y() { awk -v t="$1" -v o="$win_y" -v s="$scale" 'BEGIN {printf "%d", o + (2 + t / 15) * s}'; }
 
 snap() {
-    [ -n "$wayland" ] && [ -n "${rest_x:-}" ] && xdotool mousemove "$rest_x" "$rest_y"
+    [ -n "$wayland" ] && [ -n "${rest_x:-}" ] && [ -z "${holding:-}" ] &&
+        xdotool mousemove "$rest_x" "$rest_y"
     import -window root -depth 8 "$shot"
 }
 
@@ -197,6 +220,48 @@ drag() {
     sleep 0.05
     xdotool mouseup "$button"
     sleep 0.2
+}
+
+# Drags the window's background from one client point to another in five steps, as drag does,
+# and must leave the window at x,y on the screen. A compositor or window manager that takes the
+# drag over moves the window only at the pointer's next move, and a game that a loaded machine
+# keeps from hearing of the first move in time asks it to only after the later ones; KWin on
+# Wayland even counts the travel from the moment it takes over. So, as a hand that holds a window
+# is never quite still, the pointer is nudged a pixel and back until the window has left its
+# place after the first step, and again after the last until the window stands at x,y, before
+# the button comes up (up to five seconds each).
+drag_window() { # from-x from-y to-x to-y x y what
+    local x0=$win_x y0=$win_y step xs=() ys=()
+    # The steps' screen points, taken from where the window stands before it moves.
+    for step in 0 1 2 3 4 5; do
+        xs+=("$(screen_x $(($1 + ($3 - $1) * step / 5)))")
+        ys+=("$(screen_y $(($2 + ($4 - $2) * step / 5)))")
+    done
+    holding=1
+    xdotool mousemove "${xs[0]}" "${ys[0]}"
+    sleep 0.05
+    xdotool mousedown 1
+    for step in 1 2 3 4 5; do
+        sleep 0.03
+        xdotool mousemove "${xs[step]}" "${ys[step]}"
+        if [ "$step" = 1 ]; then await_window_off "$x0,$y0"; fi
+    done
+    await_window_off "" "$5,$6"
+    xdotool mouseup 1
+    holding=
+    expect_position "$5" "$6" "$7"
+}
+
+# Nudges the pointer until the window stands elsewhere than at the first place given, or at the
+# second, for up to five seconds.
+await_window_off() {
+    for _ in $(seq 25); do
+        read_geometry
+        [ -n "$1" ] && [ "$win_x,$win_y" != "$1" ] && return
+        [ -n "${2:-}" ] && [ "$win_x,$win_y" = "$2" ] && return
+        xdotool mousemove_relative 1 0 mousemove_relative -- -1 0
+        sleep 0.2
+    done
 }
 
 click() {
@@ -449,14 +514,15 @@ window_drag)
     read_geometry
     [ "$win_x,$win_y" = "$x0,$y0" ] || fail "a right-button drag moved the window"
     echo "ok: a right-button drag leaves the window"
-    drag 60 60 1560 810 # 100 by 50 pixels, in five moves of 20 by 10
+    # 100 by 50 pixels, in five moves of 20 by 10.
     if [ -n "${MOVES_FROM_HAND_OVER:-}" ] && [ ${#game_env[@]} = 0 ]; then
         # Some compositors move a Wayland window by the pointer's travel from the moment they
         # take the drag over, which the first move of the drag brings about.
-        expect_position $((x0 + 80)) $((y0 + 40)) \
+        drag_window 60 60 1560 810 $((x0 + 80)) $((y0 + 40)) \
             "the window follows the pointer by 100,50 less the first move, 20,10"
     else
-        expect_position $((x0 + 100)) $((y0 + 50)) "the window follows the pointer by 100,50"
+        drag_window 60 60 1560 810 $((x0 + 100)) $((y0 + 50)) \
+            "the window follows the pointer by 100,50"
     fi
     ;;
 fast_drags)
@@ -539,6 +605,33 @@ window_properties)
     echo "ok: the 23 x 28 icon"
     [ "$win_x,$win_y" = "264,223" ] || fail "first shown at $win_x,$win_y"
     echo "ok: first shown at the design position"
+    ;;
+state_before_map)
+    # A window manager reads a window's states when the window asks to be mapped, and from then
+    # on they are its own: the taskbar and pager states must be on the window by then. A stand-in
+    # for a window manager (the fourth argument) prints them at each such request.
+    mapwatch=$fastdrag watched=$dir/$case_name.states
+    rm -f "$watched"
+    "$mapwatch" >"$watched" &
+    watcher=$!
+    # While it runs, no window maps without it.
+    trap 'kill "$watcher" 2>/dev/null; finish' EXIT
+    for _ in $(seq 100); do
+        grep -qx ready "$watched" 2>/dev/null && break
+        kill -0 "$watcher" 2>/dev/null || fail "the stand-in window manager did not start"
+        sleep 0.05
+    done
+    start_game
+    for _ in $(seq 100); do
+        grep -q '^states:' "$watched" && break
+        sleep 0.05
+    done
+    states=$(sed -n '/^states:/ {s/^states://p; q}' "$watched")
+    [ -n "$states" ] || fail "the stand-in window manager saw no map request"
+    grep -q ' _NET_WM_STATE_SKIP_TASKBAR\b' <<<"$states" &&
+        grep -q ' _NET_WM_STATE_SKIP_PAGER\b' <<<"$states" ||
+        fail "when the window asked to be mapped it carried only $states"
+    echo "ok: the window asked to be mapped with $states"
     ;;
 keyboard_focus)
     # A window manager that keeps the focus for itself does so only now and then: five launches.
