@@ -4,11 +4,11 @@
 # The game: the compiler and CMake, Qt's widgets (with the private headers through which the
 # toolkit maps a point to the X server's pixels as Qt does) and its Wayland plugin, the X
 # connection library, the font the package depends on, and what the build runs besides:
-# pkg-config, rsvg-convert, which renders the icons, and Qt's lrelease with its CMake functions,
-# which build the translations.
+# pkg-config, rsvg-convert, which renders the icons, and Qt's lrelease, which builds the
+# translations.
 GAME_PACKAGES := g++ make cmake pkg-config \
                  qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev qt6-wayland \
-                 fonts-dejavu-core librsvg2-bin qt6-tools-dev
+                 fonts-dejavu-core librsvg2-bin qt6-l10n-tools
 # On top of those, for the tests and the benchmarks: Google Test and Benchmark, the X servers,
 # window managers and compositors of the end-to-end cases and the tools that drive and read them,
 # valgrind, the accessibility bus, and the install and package checks.

@@ -1,0 +1,42 @@
+# Qt Linguist translations built into a library: lrelease turns each .ts file into a .qm file at
+# build time, embedded as :/i18n/<name>.qm, and the target update_translations brings the .ts
+# files up to date with the sources through lupdate. Qt's own qt_add_translations would do the
+# same, but its CMake functions come only with Qt's whole designer and help tool set; lrelease and
+# lupdate alone are Debian's qt6-l10n-tools.
+find_program(LRELEASE lrelease PATHS /usr/lib/qt6/bin NO_DEFAULT_PATH)
+find_program(LRELEASE lrelease)
+find_program(LUPDATE lupdate PATHS /usr/lib/qt6/bin NO_DEFAULT_PATH)
+find_program(LUPDATE lupdate)
+if(NOT LRELEASE)
+    message(FATAL_ERROR "lrelease not found; install the Debian package qt6-l10n-tools")
+endif()
+if(NOT TARGET update_translations)
+    add_custom_target(update_translations)
+endif()
+
+# quervalsk_add_translations(TARGET ts-file...)
+function(quervalsk_add_translations target)
+    set(qm_files)
+    set(ts_files)
+    foreach(ts IN LISTS ARGN)
+        get_filename_component(name ${ts} NAME_WE)
+        set(qm ${CMAKE_CURRENT_BINARY_DIR}/i18n/${name}.qm)
+        add_custom_command(
+            OUTPUT ${qm}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/i18n
+            COMMAND ${LRELEASE} -silent ${CMAKE_CURRENT_SOURCE_DIR}/${ts} -qm ${qm}
+            DEPENDS ${ts}
+            VERBATIM)
+        list(APPEND qm_files ${qm})
+        list(APPEND ts_files ${CMAKE_CURRENT_SOURCE_DIR}/${ts})
+    endforeach()
+    qt_add_resources(${target} ${target}_translations PREFIX /i18n
+                     BASE ${CMAKE_CURRENT_BINARY_DIR}/i18n FILES ${qm_files})
+    if(LUPDATE)
+        add_custom_target(${target}_lupdate
+            COMMAND ${LUPDATE} -tr-function-alias translate+=Translate -locations none
+                    -no-obsolete ${CMAKE_CURRENT_SOURCE_DIR} -ts ${ts_files}
+            VERBATIM)
+        add_dependencies(update_translations ${target}_lupdate)
+    endif()
+endfunction()
