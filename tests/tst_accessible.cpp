@@ -46,6 +46,11 @@ QList<QAccessibleInterface*> chainAt(QAccessibleInterface* window, QPoint global
     return chain;
 }
 
+// The rules as the text box holds them: one line break for each CR LF of the text set.
+QString rulesAsShown(const Form1& f) {
+    return QString::fromStdString(f.Text1.Text()).replace(u"\r\n"_qs, u"\n"_qs);
+}
+
 // The first object below iface with the role, depth first.
 QAccessibleInterface* findRole(QAccessibleInterface* iface, QAccessible::Role role) {
     for (int i = 0; i < iface->childCount(); ++i) {
@@ -182,8 +187,7 @@ void TestAccessible::controlsOfThePanel() {
     QVERIFY(!f.Frame1.widget()->isVisible());
     QAccessibleTextInterface* text = accessibleOf(f.Text1.widget())->textInterface();
     QVERIFY(text);
-    const QString rules = QString::fromStdString(f.Text1.Text()).replace(u"\r\n"_qs, u"\n"_qs);
-    QCOMPARE(text->text(0, text->characterCount()), rules);
+    QCOMPARE(text->text(0, text->characterCount()), rulesAsShown(f));
 }
 
 void TestAccessible::hitTest_data() {
@@ -376,9 +380,7 @@ void TestAccessible::screenReaderComesLater() {
     QVERIFY(rules);
     QAccessibleTextInterface* text = rules->textInterface();
     QVERIFY(text);
-    const QString expected =
-        QString::fromStdString(game.form.Text1.Text()).replace(u"\r\n"_qs, u"\n"_qs);
-    QCOMPARE(text->text(0, text->characterCount()), expected);
+    QCOMPARE(text->text(0, text->characterCount()), rulesAsShown(game.form));
 }
 
 void TestAccessible::language_data() {

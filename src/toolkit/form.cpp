@@ -24,7 +24,7 @@
 
 Form::Form(float clientWidth, float clientHeight, float left, float top)
     : clientWidth_(clientWidth), clientHeight_(clientHeight),
-      reader_(std::make_unique<ScreenReader>()) {
+      reader_(std::make_unique<ScreenReader>(labels_, focusedLabel_)) {
     SurfaceAccessible::install();
     const QSize client(twips::toPixels(clientWidth), twips::toPixels(clientHeight));
     window_ =
@@ -111,7 +111,6 @@ QWidget* Form::window() const {
 
 void Form::addLabel(Label* label) {
     labels_.push_back(label);
-    reader_->labelAdded(*label);
 }
 
 void Form::removeLabel(Label* label) {
@@ -277,7 +276,6 @@ void Form::focusLabel(Label* label, bool byKeyboard) {
     const bool hadFocus = surface_->hasFocus();
     const bool changed = focusedLabel_ != label;
     focusedLabel_ = label;
-    reader_->setFocusLabel(label);
     giveFocus(surface_, byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
     // Only the cue shows where the focus is; a mouse player's press repaints nothing for it.
     if (keyboardCue() && changed) surface_->update();

@@ -19,21 +19,17 @@ void tell(QAccessibleInterface* iface, QAccessible::Event type) {
 
 } // namespace
 
+ScreenReader::ScreenReader(const std::vector<Label*>& labels, Label* const& focusLabel)
+    : labels_(labels), focusLabel_(focusLabel) {}
+
 ScreenReader::~ScreenReader() {
     for (const Told& t : told_)
         QAccessible::deleteAccessibleInterface(t.id);
 }
 
-void ScreenReader::labelAdded(const Label& label) {
-    labels_.push_back(&label);
-}
-
 void ScreenReader::labelRemoved(const Label& label) {
-    std::erase(labels_, &label);
     std::erase(changed_, &label);
-    if (focusLabel_ == &label) focusLabel_ = nullptr;
-    const auto it =
-        std::find_if(told_.begin(), told_.end(), [&](const Told& t) { return t.label == &label; });
+    const auto it = find(label);
     if (it == told_.end()) return;
     // A client that holds the object hears that it is gone before its path resolves to nothing.
     const unsigned id = it->id;
@@ -47,18 +43,18 @@ const Label* ScreenReader::focusedLabel() const {
     return surface_ && surface_->hasFocus() ? focusLabel_ : nullptr;
 }
 
-void ScreenReader::setFocusLabel(const Label* label) {
-    focusLabel_ = label;
-}
-
 std::string ScreenReader::nameOf(const Label& label) {
     std::string name = label.AccessibleName ? label.AccessibleName() : std::string();
     return name.empty() ? label.Caption() : name;
 }
 
+std::vector<ScreenReader::Told>::iterator ScreenReader::find(const Label& label) {
+    return std::find_if(told_.begin(), told_.end(),
+                        [&](const Told& t) { return t.label == &label; });
+}
+
 ScreenReader::Told* ScreenReader::told(const Label& label) {
-    const auto it =
-        std::find_if(told_.begin(), told_.end(), [&](const Told& t) { return t.label == &label; });
+    const auto it = find(label);
     return it == told_.end() ? nullptr : &*it;
 }
 

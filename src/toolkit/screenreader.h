@@ -12,7 +12,9 @@ class QWidget;
 
 class ScreenReader {
   public:
-    ScreenReader() = default;
+    // Reads the form's own labels, in the order it paints them, and the label that holds the focus
+    // while the client area has it.
+    ScreenReader(const std::vector<Label*>& labels, Label* const& focusLabel);
     ~ScreenReader();
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
@@ -21,19 +23,16 @@ class ScreenReader {
     void attach(QWidget* surface) { surface_ = surface; }
     QWidget* surface() const { return surface_; }
 
-    // The form's hooks: a label was made or is going, in the order the form paints them.
-    void labelAdded(const Label& label);
+    // The form's hooks: a label is going, once the form has let go of it.
     void labelRemoved(const Label& label);
     // A label moved or changed its caption; a client hears of it once the event is done.
     void labelChanged(const Label& label);
-    // The label that holds the focus while the client area has it, or null.
-    void setFocusLabel(const Label* label);
     // Tells a client that the label with the focus has it, at once or once the event is done.
     void announceFocus();
     void announceFocusLater();
 
     // What the accessible objects read.
-    const std::vector<const Label*>& labels() const { return labels_; }
+    const std::vector<Label*>& labels() const { return labels_; }
     // The label with the keyboard focus, or null where the focus is elsewhere.
     const Label* focusedLabel() const;
     // The object that stands for a label, made when first asked for.
@@ -49,14 +48,15 @@ class ScreenReader {
         std::string name;
         float left, top;
     };
+    std::vector<Told>::iterator find(const Label& label);
     Told* told(const Label& label);
     void announceChanges();
     void announce(Told& told);
     void replace(Told& told);
 
     QWidget* surface_ = nullptr;
-    std::vector<const Label*> labels_;
+    const std::vector<Label*>& labels_;
+    Label* const& focusLabel_;
     std::vector<Told> told_;
     std::vector<const Label*> changed_;
-    const Label* focusLabel_ = nullptr;
 };

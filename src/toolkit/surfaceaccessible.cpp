@@ -39,7 +39,7 @@ int SurfaceAccessible::childCount() const {
 }
 
 QAccessibleInterface* SurfaceAccessible::child(int index) const {
-    const std::vector<const Label*>& labels = reader_.labels();
+    const std::vector<Label*>& labels = reader_.labels();
     const int count = static_cast<int>(labels.size());
     if (index < 0) return nullptr;
     if (index < count) return reader_.accessibleOf(*labels[static_cast<size_t>(index)]);
@@ -47,7 +47,7 @@ QAccessibleInterface* SurfaceAccessible::child(int index) const {
 }
 
 int SurfaceAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const std::vector<const Label*>& labels = reader_.labels();
+    const std::vector<Label*>& labels = reader_.labels();
     const int count = static_cast<int>(labels.size());
     for (int i = 0; i < count; ++i)
         if (reader_.accessibleOf(*labels[static_cast<size_t>(i)]) == child) return i;
@@ -66,7 +66,7 @@ QAccessibleInterface* SurfaceAccessible::childAt(int x, int y) const {
             control = control->parentWidget();
         return QAccessible::queryAccessibleInterface(control);
     }
-    const std::vector<const Label*>& labels = reader_.labels();
+    const std::vector<Label*>& labels = reader_.labels();
     for (auto it = labels.rbegin(); it != labels.rend(); ++it) {
         QAccessibleInterface* label = reader_.accessibleOf(**it);
         if (label->rect().contains(x, y)) return label;
