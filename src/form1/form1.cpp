@@ -11,6 +11,10 @@ namespace {
 
 const Font buttonFont{"MS Sans Serif", 12, true};
 const Font bigFont{"MS Sans Serif", 24, true};
+// The board's first column and row begin this far in from the client area's corner.
+constexpr float boardMargin = 120;
+// The big square's goal, the lower-left corner: the cell of its top-left quarter.
+constexpr int goalColumn = 1, goalRow = 4;
 
 // The pieces' design places, which are also where a new game puts them back.
 const LabelArray::Design pieces[9] = {
@@ -131,11 +135,11 @@ std::string Form1::Label1_AccessibleName(short Index) const {
                              : wide       ? Translate("Form1", "flat bar")
                              : tall       ? Translate("Form1", "upright bar")
                                           : Translate("Form1", "small square");
-    const int column = static_cast<int>((piece.Left() - 120) / 1080) + 1;
-    const int row = static_cast<int>((piece.Top() - 120) / 1080) + 1;
+    const int column = static_cast<int>((piece.Left() - boardMargin) / gridStep) + 1;
+    const int row = static_cast<int>((piece.Top() - boardMargin) / gridStep) + 1;
     std::string name = kind + ", " + Arg(Translate("Form1", "column %1, row %2"), {column, row});
     if (Index != 0) return name;
     name += ", " + Translate("Form1", "%n moves", nullptr, moveCount);
-    if (piece.Top() > 3000 && piece.Left() < 200) name += ", " + Translate("Form1", "solved");
+    if (column == goalColumn && row == goalRow) name += ", " + Translate("Form1", "solved");
     return name;
 }
