@@ -23,7 +23,7 @@ struct Rect {
     }
 };
 
-enum class Receiver { None, Surface, Frame1, Text1, Command1, Command2, Command3, Command4 };
+enum class Receiver { None, ClientArea, Frame1, Text1, Command1, Command2, Command3, Command4 };
 
 const Rect frameRect{360, 360, 3735, 4815};
 const Rect command1Rect{3720, 2520, 615, 615};
@@ -46,7 +46,7 @@ struct Expected {
     int slides = 0;
     // Qt's implicit grab: the widget pressed first gets every event until all buttons are up.
     Receiver grabber = Receiver::None;
-    int pieceGrabbed = -1; // the surface's own pick: a piece, or -1 for the background
+    int pieceGrabbed = -1; // the client area's own pick: a piece, or -1 for the background
     // A push button pressed with the left button, and whether the pointer is still on it.
     bool buttonPressed = false;
     bool buttonDown = false;
@@ -119,7 +119,7 @@ Receiver Storm::widgetAt(QPoint p) const {
         return Receiver::Frame1;
     }
     if (expected_.questionMark && command1Rect.contains(p.x(), p.y())) return Receiver::Command1;
-    if (clientRect.contains(p.x(), p.y())) return Receiver::Surface;
+    if (clientRect.contains(p.x(), p.y())) return Receiver::ClientArea;
     return Receiver::None;
 }
 
@@ -197,14 +197,14 @@ void Storm::pressAt(QPoint p, Qt::MouseButton button, bool again) {
         expected_.grabber = widgetAt(p);
         expected_.pieceGrabbed = pieceAt(p);
     }
-    if (expected_.grabber == Receiver::Surface && expected_.pieceGrabbed >= 0)
+    if (expected_.grabber == Receiver::ClientArea && expected_.pieceGrabbed >= 0)
         expected_.questionMark = false;
     if (isButton(expected_.grabber) && button == Qt::LeftButton &&
         rectOf(expected_.grabber).contains(p.x(), p.y())) {
         expected_.buttonPressed = true;
         expected_.buttonDown = true;
     }
-    const bool onBackground = expected_.grabber == Receiver::Surface &&
+    const bool onBackground = expected_.grabber == Receiver::ClientArea &&
                               expected_.pieceGrabbed < 0 && button == Qt::LeftButton;
     if (again && onBackground && expected_.pressOnBackground) expected_.panel = true;
     expected_.pressOnBackground = onBackground;

@@ -3,13 +3,13 @@
 #include "labelaccessible.h"
 
 #include "label.h"
-#include "screenreader.h"
+#include "paintedlabels.h"
 #include "twips.h"
 
 #include <QWidget>
 
-LabelAccessible::LabelAccessible(const Label& label, ScreenReader& reader)
-    : label_(label), reader_(reader) {}
+LabelAccessible::LabelAccessible(const Label& label, const PaintedLabels& labels)
+    : label_(label), labels_(labels) {}
 
 bool LabelAccessible::isValid() const {
     return true;
@@ -20,7 +20,7 @@ QObject* LabelAccessible::object() const {
 }
 
 QWindow* LabelAccessible::window() const {
-    return reader_.surface()->window()->windowHandle();
+    return labels_.clientArea()->window()->windowHandle();
 }
 
 QAccessibleInterface* LabelAccessible::childAt(int, int) const {
@@ -28,7 +28,7 @@ QAccessibleInterface* LabelAccessible::childAt(int, int) const {
 }
 
 QAccessibleInterface* LabelAccessible::parent() const {
-    return QAccessible::queryAccessibleInterface(reader_.surface());
+    return QAccessible::queryAccessibleInterface(labels_.clientArea());
 }
 
 QAccessibleInterface* LabelAccessible::child(int) const {
@@ -45,16 +45,15 @@ int LabelAccessible::indexOfChild(const QAccessibleInterface*) const {
 
 QString LabelAccessible::text(QAccessible::Text t) const {
     if (t != QAccessible::Name) return {};
-    return QString::fromStdString(ScreenReader::nameOf(label_));
+    return QString::fromStdString(label_.spokenName());
 }
 
 void LabelAccessible::setText(QAccessible::Text, const QString&) {}
 
 QRect LabelAccessible::rect() const {
-    const QWidget* surface = reader_.surface();
     const QRect r =
         twips::toPixelRect(label_.Left(), label_.Top(), label_.Width(), label_.Height());
-    return {surface->mapToGlobal(r.topLeft()), r.size()};
+    return {labels_.clientArea()->mapToGlobal(r.topLeft()), r.size()};
 }
 
 QAccessible::Role LabelAccessible::role() const {
@@ -65,6 +64,6 @@ QAccessible::Role LabelAccessible::role() const {
 QAccessible::State LabelAccessible::state() const {
     QAccessible::State s;
     s.focusable = label_.TabStop;
-    s.focused = reader_.focusedLabel() == &label_;
+    s.focused = labels_.focused() == &label_;
     return s;
 }

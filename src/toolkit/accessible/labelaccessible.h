@@ -5,11 +5,12 @@
 #include <QAccessibleInterface>
 
 class Label;
-class ScreenReader;
+class PaintedLabels;
 
 class LabelAccessible : public QAccessibleInterface {
   public:
-    LabelAccessible(const Label& label, ScreenReader& reader);
+    // Describes a label among the labels it is painted with.
+    LabelAccessible(const Label& label, const PaintedLabels& labels);
 
     bool isValid() const override;
     QObject* object() const override;
@@ -27,5 +28,5 @@ class LabelAccessible : public QAccessibleInterface {
 
   private:
     const Label& label_;
-    ScreenReader& reader_;
+    const PaintedLabels& labels_;
 };

@@ -5,12 +5,16 @@
 
 #include "label.h"
 #include "labelaccessible.h"
+#include "paintedlabels.h"
 
 #include <QAccessible>
 #include <QWidget>
 #include <algorithm>
 
 namespace {
+
+// Every reader alive, for Qt's accessibility factory to find the one of a client area.
+std::vector<ScreenReader*> readers;
 
 void tell(QAccessibleInterface* iface, QAccessible::Event type) {
     QAccessibleEvent event(iface, type);
@@ -19,56 +23,52 @@ void tell(QAccessibleInterface* iface, QAccessible::Event type) {
 
 } // namespace
 
-ScreenReader::ScreenReader(const std::vector<Label*>& labels, Label* const& focusLabel)
-    : labels_(labels), focusLabel_(focusLabel) {}
+ScreenReader::ScreenReader(const PaintedLabels& labels) : labels_(labels) {
+    readers.push_back(this);
+}
 
 ScreenReader::~ScreenReader() {
-    for (const Told& t : told_)
-        QAccessible::deleteAccessibleInterface(t.id);
+    std::erase(readers, this);
+    for (const LabelObject& o : objects_)
+        QAccessible::deleteAccessibleInterface(o.id);
+}
+
+ScreenReader* ScreenReader::of(const QObject* clientArea) {
+    const auto it = std::find_if(readers.begin(), readers.end(), [&](const ScreenReader* r) {
+        return r->labels_.clientArea() == clientArea;
+    });
+    return it == readers.end() ? nullptr : *it;
+}
+
+ScreenReader::LabelObject* ScreenReader::objectOf(const Label& label) {
+    const auto it = std::find_if(objects_.begin(), objects_.end(),
+                                 [&](const LabelObject& o) { return o.label == &label; });
+    return it == objects_.end() ? nullptr : &*it;
+}
+
+QAccessibleInterface* ScreenReader::accessibleOf(const Label& label) {
+    if (const LabelObject* o = objectOf(label)) return QAccessible::accessibleInterface(o->id);
+    // Qt's registry owns the object; this names it by its id.
+    auto* iface = new LabelAccessible(label, labels_);
+    objects_.push_back({&label, QAccessible::registerAccessibleInterface(iface), label.spokenName(),
+                        label.Left(), label.Top()});
+    return iface;
 }
 
 void ScreenReader::labelRemoved(const Label& label) {
     std::erase(changed_, &label);
-    const auto it = find(label);
-    if (it == told_.end()) return;
+    const LabelObject* o = objectOf(label);
+    if (!o) return;
     // A client that holds the object hears that it is gone before its path resolves to nothing.
-    const unsigned id = it->id;
-    told_.erase(it);
+    const unsigned id = o->id;
+    std::erase_if(objects_, [&](const LabelObject& each) { return each.label == &label; });
     if (QAccessible::isActive())
         tell(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
     QAccessible::deleteAccessibleInterface(id);
 }
 
-const Label* ScreenReader::focusedLabel() const {
-    return surface_ && surface_->hasFocus() ? focusLabel_ : nullptr;
-}
-
-std::string ScreenReader::nameOf(const Label& label) {
-    std::string name = label.AccessibleName ? label.AccessibleName() : std::string();
-    return name.empty() ? label.Caption() : name;
-}
-
-std::vector<ScreenReader::Told>::iterator ScreenReader::find(const Label& label) {
-    return std::find_if(told_.begin(), told_.end(),
-                        [&](const Told& t) { return t.label == &label; });
-}
-
-ScreenReader::Told* ScreenReader::told(const Label& label) {
-    const auto it = find(label);
-    return it == told_.end() ? nullptr : &*it;
-}
-
-QAccessibleInterface* ScreenReader::accessibleOf(const Label& label) {
-    if (const Told* t = told(label)) return QAccessible::accessibleInterface(t->id);
-    // Qt's registry owns the object; this names it by its id.
-    auto* iface = new LabelAccessible(label, *this);
-    told_.push_back({&label, QAccessible::registerAccessibleInterface(iface), nameOf(label),
-                     label.Left(), label.Top()});
-    return iface;
-}
-
 void ScreenReader::announceFocus() {
-    const Label* label = focusedLabel();
+    const Label* label = labels_.focused();
     if (!label || !QAccessible::isActive()) return;
     tell(accessibleOf(*label), QAccessible::Focus);
 }
@@ -78,18 +78,18 @@ void ScreenReader::announceFocusLater() {
     // the focus follows after that.
     if (!QAccessible::isActive()) return;
     QMetaObject::invokeMethod(
-        surface_, [this] { announceFocus(); }, Qt::QueuedConnection);
+        labels_.clientArea(), [this] { announceFocus(); }, Qt::QueuedConnection);
 }
 
 void ScreenReader::labelChanged(const Label& label) {
     // Nothing to tell a client that has never asked about the label.
-    if (!QAccessible::isActive() || !told(label)) return;
+    if (!QAccessible::isActive() || !objectOf(label)) return;
     if (std::find(changed_.begin(), changed_.end(), &label) != changed_.end()) return;
     // A slide moves a label several times in one event; a client hears only where it ends up,
     // once the event is done.
     if (changed_.empty())
         QMetaObject::invokeMethod(
-            surface_, [this] { announceChanges(); }, Qt::QueuedConnection);
+            labels_.clientArea(), [this] { announceChanges(); }, Qt::QueuedConnection);
     changed_.push_back(&label);
 }
 
@@ -97,31 +97,31 @@ void ScreenReader::announceChanges() {
     std::vector<const Label*> changed;
     changed.swap(changed_);
     for (const Label* label : changed)
-        if (Told* t = told(*label)) announce(*t);
+        if (LabelObject* o = objectOf(*label)) announce(*o);
 }
 
-void ScreenReader::announce(Told& t) {
-    const Label& label = *t.label;
-    const std::string name = nameOf(label);
-    const bool renamed = name != t.name;
-    const bool moved = label.Left() != t.left || label.Top() != t.top;
-    t.name = name;
-    t.left = label.Left();
-    t.top = label.Top();
-    if (renamed && focusedLabel() == &label) replace(t);
-    QAccessibleInterface* iface = QAccessible::accessibleInterface(t.id);
+void ScreenReader::announce(LabelObject& o) {
+    const Label& label = *o.label;
+    const std::string name = label.spokenName();
+    const bool renamed = name != o.name;
+    const bool moved = label.Left() != o.left || label.Top() != o.top;
+    o.name = name;
+    o.left = label.Left();
+    o.top = label.Top();
+    if (renamed && labels_.focused() == &label) replace(o);
+    QAccessibleInterface* iface = QAccessible::accessibleInterface(o.id);
     if (moved) tell(iface, QAccessible::LocationChanged);
     if (renamed) tell(iface, QAccessible::NameChanged);
 }
 
-void ScreenReader::replace(Told& t) {
+void ScreenReader::replace(LabelObject& o) {
     // Orca 43 on Qt 6.4 speaks no new name of the object it is on, whatever event carries it,
     // but it does speak the focus landing on an object: the label becomes a new object, which
     // is made, takes the focus, and only then does the old one go, the order AT-SPI clients
     // follow. Once Orca speaks a renamed focus, this can go.
-    const unsigned old = t.id;
-    t.id = QAccessible::registerAccessibleInterface(new LabelAccessible(*t.label, *this));
-    QAccessibleInterface* iface = QAccessible::accessibleInterface(t.id);
+    const unsigned old = o.id;
+    o.id = QAccessible::registerAccessibleInterface(new LabelAccessible(*o.label, labels_));
+    QAccessibleInterface* iface = QAccessible::accessibleInterface(o.id);
     tell(iface, QAccessible::ObjectCreated);
     tell(iface, QAccessible::Focus);
     tell(QAccessible::accessibleInterface(old), QAccessible::ObjectDestroyed);

@@ -1,29 +1,32 @@
 // What a screen reader hears of the form's windowless labels: which accessible object stands for
 // which label, and the events that AT-SPI clients need when a label moves, is renamed, takes
-// the focus, comes or goes. The form calls it; it reads the labels and calls nobody back.
+// the focus, comes or goes. The form calls it; it reads the labels it is handed and calls
+// nothing above it.
 #pragma once
 
 #include <string>
 #include <vector>
 
 class Label;
+class PaintedLabels;
 class QAccessibleInterface;
-class QWidget;
+class QObject;
 
 class ScreenReader {
   public:
-    // Reads the form's own labels, in the order it paints them, and the label that holds the focus
-    // while the client area has it.
-    ScreenReader(const std::vector<Label*>& labels, Label* const& focusLabel);
+    // Speaks for the labels of one client area, for as long as it lives.
+    explicit ScreenReader(const PaintedLabels& labels);
     ~ScreenReader();
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
 
-    // The client area whose labels this speaks for, set once as it is made.
-    void attach(QWidget* surface) { surface_ = surface; }
-    QWidget* surface() const { return surface_; }
+    // The reader that speaks for a client area, or null for any other object.
+    static ScreenReader* of(const QObject* clientArea);
+    const PaintedLabels& labels() const { return labels_; }
+    // The object that stands for a label, made when first asked for.
+    QAccessibleInterface* accessibleOf(const Label& label);
 
-    // The form's hooks: a label is going, once the form has let go of it.
+    // A label is going, once the form has let go of it.
     void labelRemoved(const Label& label);
     // A label moved or changed its caption; a client hears of it once the event is done.
     void labelChanged(const Label& label);
@@ -31,32 +34,21 @@ class ScreenReader {
     void announceFocus();
     void announceFocusLater();
 
-    // What the accessible objects read.
-    const std::vector<Label*>& labels() const { return labels_; }
-    // The label with the keyboard focus, or null where the focus is elsewhere.
-    const Label* focusedLabel() const;
-    // The object that stands for a label, made when first asked for.
-    QAccessibleInterface* accessibleOf(const Label& label);
-    // The name the form gives a label, or else its caption.
-    static std::string nameOf(const Label& label);
-
   private:
-    // What a client was last told of a label that it has asked about.
-    struct Told {
+    // The accessible object that stands for a label, by its id in Qt's registry, and what a
+    // client was last told of the label's name and place.
+    struct LabelObject {
         const Label* label;
         unsigned id;
         std::string name;
         float left, top;
     };
-    std::vector<Told>::iterator find(const Label& label);
-    Told* told(const Label& label);
+    LabelObject* objectOf(const Label& label);
     void announceChanges();
-    void announce(Told& told);
-    void replace(Told& told);
+    void announce(LabelObject& object);
+    void replace(LabelObject& object);
 
-    QWidget* surface_ = nullptr;
-    const std::vector<Label*>& labels_;
-    Label* const& focusLabel_;
-    std::vector<Told> told_;
+    const PaintedLabels& labels_;
+    std::vector<LabelObject> objects_;
     std::vector<const Label*> changed_;
 };

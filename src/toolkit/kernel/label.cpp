@@ -1,50 +1,55 @@
-// A windowless label: a rectangle with a back colour and a caption, painted on the form's
-// surface and hit-tested by the form. It can hold the keyboard focus.
+// A windowless label: a rectangle with a back colour and a caption, painted on the form's client
+// area and hit-tested there. It can hold the keyboard focus.
 #include "label.h"
 
 #include "captionlayout.h"
 #include "colour.h"
 #include "focuscue.h"
-#include "form.h"
+#include "labelsite.h"
 #include "qtfont.h"
 #include "twips.h"
 
 #include <QPainter>
 
-Label::Label(Form& form, float left, float top, float width, float height)
-    : form_(form), left_(left), top_(top), width_(width), height_(height) {
-    form_.addLabel(this);
+Label::Label(LabelSite& site, float left, float top, float width, float height)
+    : site_(site), left_(left), top_(top), width_(width), height_(height) {
+    site_.labelAdded(*this);
 }
 
 Label::~Label() {
-    form_.removeLabel(this);
+    site_.labelRemoved(*this);
 }
 
 void Label::Move(float left, float top) {
     left_ = left;
     top_ = top;
-    form_.labelChanged(*this);
+    site_.labelChanged(*this);
 }
 
 void Label::SetBackColor(std::int32_t colour) {
     backColor_ = colour;
-    form_.invalidate();
+    site_.labelRepainted(*this);
 }
 
 void Label::SetCaption(const std::string& caption) {
     caption_ = caption;
     layout_.reset();
-    form_.labelChanged(*this);
+    site_.labelChanged(*this);
 }
 
 void Label::SetFont(const Font& font) {
     font_ = font;
     layout_.reset();
-    form_.invalidate();
+    site_.labelRepainted(*this);
 }
 
 void Label::SetFocus() {
-    form_.focusLabel(this, false);
+    site_.labelFocused(*this);
+}
+
+std::string Label::spokenName() const {
+    std::string name = AccessibleName ? AccessibleName() : std::string();
+    return name.empty() ? caption_ : name;
 }
 
 bool Label::contains(float x, float y) const {

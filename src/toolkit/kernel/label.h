@@ -1,6 +1,6 @@
-// A windowless label: a rectangle with a back colour and a caption, painted on the form's
-// surface and hit-tested by the form. It can hold the keyboard focus, and a screen reader sees it
-// as an object of its own, which the form's screen reader keeps.
+// A windowless label: a rectangle with a back colour and a caption, painted on the form's client
+// area and hit-tested there. It can hold the keyboard focus, and a screen reader sees it as an
+// object of its own.
 #pragma once
 
 #include "font.h"
@@ -12,13 +12,14 @@
 #include <memory>
 #include <string>
 
-class Form;
-class QPainter;
 class CaptionLayout;
+class LabelSite;
+class QPainter;
 
 class Label {
   public:
-    Label(Form& form, float left, float top, float width, float height);
+    // The label stands in `site`, the form's client area, from its making to its end.
+    Label(LabelSite& site, float left, float top, float width, float height);
     ~Label();
     Label(const Label&) = delete;
     Label& operator=(const Label&) = delete;
@@ -49,16 +50,17 @@ class Label {
     // What a screen reader calls the label, asked again whenever the label moves or changes.
     std::function<std::string()> AccessibleName;
 
-  private:
-    friend class Form;
-    friend class Surface;
-
+    // For the client area that the label stands in.
+    // What a screen reader calls the label: the name AccessibleName gives, or else its caption.
+    std::string spokenName() const;
+    // Whether a client point in twips lies on the label.
     bool contains(float x, float y) const;
     void paint(QPainter& painter) const;
     // The keyboard focus, drawn over the label on the screen alone.
     void paintFocusCue(QPainter& painter) const;
 
-    Form& form_;
+  private:
+    LabelSite& site_;
     float left_, top_, width_, height_;
     std::int32_t backColor_ = 0xF0F0F0;
     std::int32_t foreColor_ = 0x000000;

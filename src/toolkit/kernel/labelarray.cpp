@@ -1,10 +1,10 @@
 // A control array of windowless labels: one set of handlers for all, told the element's Index.
 #include "labelarray.h"
 
-LabelArray::LabelArray(Form& form, std::span<const Design> designs) {
+LabelArray::LabelArray(LabelSite& site, std::span<const Design> designs) {
     for (const Design& d : designs) {
         const short index = static_cast<short>(labels_.size());
-        auto label = std::make_unique<Label>(form, d.left, d.top, d.width, d.height);
+        auto label = std::make_unique<Label>(site, d.left, d.top, d.width, d.height);
         label->MouseDown = [this, index](short button, short shift, float x, float y) {
             if (MouseDown) MouseDown(index, button, shift, x, y);
         };

@@ -16,7 +16,7 @@ class LabelArray {
     };
 
     // Creates element i from designs[i]; elements are painted in the order given.
-    LabelArray(Form& form, std::span<const Design> designs);
+    LabelArray(LabelSite& site, std::span<const Design> designs);
     LabelArray(const LabelArray&) = delete;
     LabelArray& operator=(const LabelArray&) = delete;
 

@@ -2,7 +2,7 @@
 #include "windowedcontrol.h"
 
 #include "container.h"
-#include "showwatcher.h"
+#include "showorreaderwatcher.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -10,7 +10,7 @@
 
 WindowedControl::WindowedControl(QWidget* widget, float left, float top, float width, float height)
     : widget_(widget), place_(twips::toPixelRect(left, top, width, height)) {
-    steer();
+    placeWidget();
 }
 
 WindowedControl::WindowedControl(Container& parent, float left, float top, float width,
@@ -25,7 +25,7 @@ void WindowedControl::makeWhenNeeded(std::function<QWidget*(QWidget* host)> make
     make_ = std::move(make);
     // A screen reader reads hidden controls too, so with one the widget is made at once.
     if (host_->isVisible() || QAccessible::isActive()) return makeNow();
-    watcher_ = new ShowWatcher(host_, [this] { makeNow(); });
+    watcher_ = new ShowOrReaderWatcher(host_, [this] { makeNow(); });
 }
 
 void WindowedControl::makeNow() {
@@ -33,12 +33,12 @@ void WindowedControl::makeNow() {
     // The watcher may be the caller.
     if (watcher_) watcher_->deleteLater();
     widget_ = make_(host_);
-    steer();
+    placeWidget();
     // Made last among its siblings, it already stands in front of them.
     widget_->setVisible(visible_);
 }
 
-void WindowedControl::steer() {
+void WindowedControl::placeWidget() {
     widget_->setGeometry(place_);
     // Events over a control end there and never fall through to what lies beneath it.
     widget_->setAttribute(Qt::WA_NoMousePropagation);

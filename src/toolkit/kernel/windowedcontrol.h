@@ -43,7 +43,7 @@ class WindowedControl {
   private:
     void makeNow();
     // Puts the widget in the control's place, where it keeps the mouse's events to itself.
-    void steer();
+    void placeWidget();
     QRect place() const;
 
     QWidget* host_ = nullptr;

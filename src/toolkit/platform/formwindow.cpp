@@ -1,16 +1,52 @@
 // The top-level window: no title bar, a fixed size, and a thin raised frame drawn around the
-// client area. Tab and Shift+Tab within it are the form's to answer.
+// client area. It shows and moves by the rules of the window system it runs on.
 #include "formwindow.h"
 
 #include "colour.h"
+#include "windowsystem.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
 FormWindow::FormWindow(QSize clientSize, std::function<bool(bool forward)> tab)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), tab_(std::move(tab)) {
     setFixedSize(clientSize + QSize(2 * border, 2 * border));
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FormWindow::present() {
+    keepOnScreen();
+    // A Wayland client can't place its own window, and a Wayland compositor's X window manager
+    // ignores an X client's moves too: there only the compositor moves the window, which it
+    // does when asked while a button is held.
+    compositorPlacesWindow_ = compositorPlacesWindows();
+    // Under Xwayland the compositor's shell decides where the window is listed, and GNOME
+    // Shell would list a window that skips the taskbar nowhere at all: ask that of plain X11
+    // window managers only, on the window before it maps.
+    if (!compositorPlacesWindow_) keepOffTaskbar(this);
+    show();
+    // A new window takes the keyboard, so that its keys work before the first click.
+    activateWindow();
+}
+
+void FormWindow::keepOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    move(
+        std::clamp(frame.x(), room.left(), std::max(room.left(), room.right() - frame.width() + 1)),
+        std::clamp(frame.y(), room.top(),
+                   std::max(room.top(), room.bottom() - frame.height() + 1)));
+}
+
+bool FormWindow::handOverDrag(QPointF pressedAt) {
+    return compositorPlacesWindow_ && startWindowMove(this, pressedAt);
+}
+
+void FormWindow::handOverEnded() {
+    cancelWindowMove(this);
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {

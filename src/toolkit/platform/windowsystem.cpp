@@ -21,7 +21,7 @@ bool onXwayland() {
     if (onWayland()) return false;
     // Newer Xwayland announces itself with an X extension of its own.
     const char name[] = "XWAYLAND";
-    if (hasXExtension(name)) return true;
+    if (x11::hasExtension(name)) return true;
     // Older ones, such as Debian 12's Xwayland 22, have no such extension but name their
     // outputs XWAYLAND0 and on; newer ones name them after the compositor's instead.
     for (const QScreen* screen : QGuiApplication::screens())
@@ -33,16 +33,20 @@ bool compositorPlacesWindows() {
     return pretending || onWayland() || onXwayland();
 }
 
+void keepOffTaskbar(QWidget* window) {
+    x11::keepOffTaskbar(window);
+}
+
 bool startWindowMove(QWidget* window, QPointF pressedAt) {
     if (pretending) return true;
     // An X window manager is told where the drag began, which Qt leaves out, so that it moves
     // the window by the pointer's whole travel, the part before the hand-over included.
-    if (!onWayland() && askWindowManagerToMove(window, pressedAt)) return true;
+    if (!onWayland() && x11::askWindowManagerToMove(window, pressedAt)) return true;
     return window->windowHandle()->startSystemMove();
 }
 
 void cancelWindowMove(QWidget* window) {
-    if (!pretending && !onWayland()) cancelWindowManagerMove(window);
+    if (!pretending && !onWayland()) x11::cancelWindowManagerMove(window);
 }
 
 void pretendCompositor(bool pretend) {

@@ -77,7 +77,7 @@ void sendToWindowManager(xcb_connection_t* connection, QWidget* window, xcb_atom
 
 } // namespace
 
-void keepOffTaskbar(QWidget* window) {
+void x11::keepOffTaskbar(QWidget* window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return;
     const auto [state, skipTaskbar, skipPager] = atoms(
@@ -98,7 +98,7 @@ void keepOffTaskbar(QWidget* window) {
     xcb_flush(connection);
 }
 
-bool hasXExtension(const char* name) {
+bool x11::hasExtension(const char* name) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return false;
     const auto cookie =
@@ -136,7 +136,7 @@ void sendMoveResize(xcb_connection_t* connection, QWidget* window, QPoint at, ui
 
 } // namespace
 
-bool askWindowManagerToMove(QWidget* window, QPointF pressed) {
+bool x11::askWindowManagerToMove(QWidget* window, QPointF pressed) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return false;
     const MoveAtoms& names = moveAtoms(connection);
@@ -154,7 +154,7 @@ bool askWindowManagerToMove(QWidget* window, QPointF pressed) {
     return true;
 }
 
-void cancelWindowManagerMove(QWidget* window) {
+void x11::cancelWindowManagerMove(QWidget* window) {
     if (xcb_connection_t* connection = x11Connection())
         sendMoveResize(connection, window, QPoint(), 11);
 }

@@ -3,10 +3,9 @@
 #include "commandbutton.h"
 
 #include "application.h"
+#include "focuscue.h"
 #include "form.h"
 #include "qtfont.h"
-
-#include "focuscue.h"
 
 #include <QPushButton>
 
@@ -49,8 +48,5 @@ std::string CommandButton::Caption() const {
 }
 
 void CommandButton::SetCancel(bool cancel) {
-    if (cancel)
-        form_.cancel_ = this;
-    else if (form_.cancel_ == this)
-        form_.cancel_ = nullptr;
+    form_.setCancel(static_cast<QPushButton*>(widget()), cancel);
 }

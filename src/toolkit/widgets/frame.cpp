@@ -2,6 +2,7 @@
 // keyboard focus to its first control; hidden, it gives it back.
 #include "frame.h"
 
+#include "focusring.h"
 #include "form.h"
 
 #include <QFrame>
@@ -19,10 +20,11 @@ void Frame::SetVisible(bool visible) {
     if (visible && !Visible()) {
         focusBefore_ = focus;
         WindowedControl::SetVisible(true);
-        form_.focusInto(frame);
+        form_.focusRing().focusInto(frame);
         return;
     }
     // The focus leaves before the frame hides, or Qt would pass it on as if Tab were pressed.
-    if (!visible && Visible() && frame->isAncestorOf(focus)) form_.focusBack(focusBefore_);
+    if (!visible && Visible() && frame->isAncestorOf(focus))
+        form_.focusRing().focusBack(focusBefore_);
     WindowedControl::SetVisible(visible);
 }

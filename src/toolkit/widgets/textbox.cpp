@@ -1,16 +1,35 @@
 // A multi-line, read-only text box whose lines are centred.
 #include "textbox.h"
 
-#include "form.h"
 #include "qtfont.h"
-#include "showwatcher.h"
+#include "showorreaderwatcher.h"
 
 #include <QAccessible>
 #include <QTextEdit>
 
+namespace {
+
+// A read-only text whose caret, which the arrow keys move so that the text can be read line by
+// line, shows only while the focus cue does.
+class Edit : public QTextEdit {
+  public:
+    explicit Edit(QWidget* parent) : QTextEdit(parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        // The cue is a flag on the window, which the focus ring sets and then repaints every
+        // control, this one included.
+        const int width = window()->testAttribute(Qt::WA_KeyboardFocusChange) ? 1 : 0;
+        if (cursorWidth() != width) setCursorWidth(width);
+        QTextEdit::paintEvent(event);
+    }
+};
+
+} // namespace
+
 TextBox::TextBox(Container& parent, float left, float top, float width, float height,
                  const Font& font)
-    : WindowedControl(parent, left, top, width, height), form_(parent.form()) {
+    : WindowedControl(parent, left, top, width, height) {
     // The box is made late: the help panel that holds it starts hidden, and a text box is the
     // costliest control to make.
     makeWhenNeeded([this, font](QWidget* host) { return makeEdit(host, font); });
@@ -21,12 +40,10 @@ TextBox::~TextBox() {
 }
 
 QTextEdit* TextBox::makeEdit(QWidget* host, const Font& font) {
-    auto* edit = new QTextEdit(host);
+    auto* edit = new Edit(host);
     edit->setReadOnly(true);
-    // A caret that the arrow keys move, so that the text can be read line by line; it shows only
-    // while the focus cue does.
     edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    edit->setCursorWidth(form_.keyboardCue() ? 1 : 0);
+    edit->setCursorWidth(0);
     edit->setFont(toQFont(font));
     edit->setLineWrapMode(QTextEdit::WidgetWidth);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -34,7 +51,7 @@ QTextEdit* TextBox::makeEdit(QWidget* host, const Font& font) {
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     edit->document()->setDocumentMargin(2);
     edit->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    watcher_ = new ShowWatcher(edit, [this, edit] { fillDocument(edit); });
+    watcher_ = new ShowOrReaderWatcher(edit, [this, edit] { fillDocument(edit); });
     if (QAccessible::isActive()) fillDocument(edit);
     return edit;
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 class QTextEdit;
-class ShowWatcher;
+class ShowOrReaderWatcher;
 
 class TextBox : public WindowedControl {
   public:
@@ -25,9 +25,8 @@ class TextBox : public WindowedControl {
     // Puts the text into the widget's document if it changed since the box last showed.
     void fillDocument(QTextEdit* edit);
 
-    Form& form_;
     std::string text_;
     bool documentStale_ = true;
     // Fills the document as the box shows; it calls back into this box, so goes with it.
-    QPointer<ShowWatcher> watcher_;
+    QPointer<ShowOrReaderWatcher> watcher_;
 };

@@ -6,12 +6,10 @@
 
 class ScreenReader;
 
-class SurfaceAccessible : public QAccessibleWidget {
+class ClientAreaAccessible : public QAccessibleWidget {
   public:
-    SurfaceAccessible(QWidget* surface, ScreenReader& reader);
-
-    // Makes Qt ask this toolkit first for the client area and its frames.
-    static void install();
+    // The reader holds the objects that stand for the client area's labels.
+    ClientAreaAccessible(QWidget* clientArea, ScreenReader& reader);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;

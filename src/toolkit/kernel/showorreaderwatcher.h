@@ -8,11 +8,11 @@
 
 class QWidget;
 
-class ShowWatcher : public QObject, public QAccessible::ActivationObserver {
+class ShowOrReaderWatcher : public QObject, public QAccessible::ActivationObserver {
   public:
     // The watcher belongs to the widget and goes with it.
-    ShowWatcher(QWidget* widget, std::function<void()> callback);
-    ~ShowWatcher() override;
+    ShowOrReaderWatcher(QWidget* widget, std::function<void()> callback);
+    ~ShowOrReaderWatcher() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void accessibilityActiveChanged(bool active) override;

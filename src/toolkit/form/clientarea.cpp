@@ -1,5 +1,6 @@
-// The form's client area: paints the form's surface and turns Qt's mouse and key events into the
-// toolkit's, routed to the label under the pointer or with the focus, or to the form itself.
+// The form's client area: paints the form's surface and its windowless labels, reads the colour
+// painted at a point back, and turns Qt's mouse and key events into the toolkit's, routed to the
+// label under the pointer or with the focus, or to the form itself.
 //
 // What Qt delivers, and what the handlers see of it. The game's buttons are left, right and
 // middle; Button is their code (1, 2, 4), or in a move the sum of those held.
@@ -38,7 +39,7 @@
 //   key press while a game button is held    nothing: the gesture under way owns the moment
 //   key press (an auto-repeat is one too)    shows the focus cue, then the form's KeyDown,
 //                                            then what the rows below say
-//   Tab, Shift+Tab                           the focus moves round its ring (Form::focusNext)
+//   Tab, Shift+Tab                           the focus moves round its ring (FocusRing::next)
 //   Escape                                   Click of the form's Cancel button where it shows
 //   Space or Enter on a push button          its Click
 //   a key while a label has the focus        that label's KeyDown
@@ -50,19 +51,23 @@
 // window. The form hears of it from the event's screen position against where Left and Top
 // say the window is, so that dragging the window sees figures that agree with each other even
 // while the window system is still catching up with earlier moves.
-#include "surface.h"
+#include "clientarea.h"
 
 #include "application.h"
+#include "colour.h"
+#include "focusring.h"
 #include "form.h"
+#include "formwindow.h"
 #include "label.h"
-#include "screenreader.h"
+#include "paintedlabels.h"
 #include "twips.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -126,38 +131,39 @@ bool isModifier(int key) {
 
 } // namespace
 
-Surface::Surface(Form& form, ScreenReader& reader, QWidget* parent)
-    : QWidget(parent), form_(form), reader_(reader) {
-    reader_.attach(this);
+ClientArea::ClientArea(Form& form, FormWindow& window)
+    : QWidget(&window), form_(form), window_(window) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button reach the handlers too, as they do in a classic form.
     setMouseTracking(true);
 }
 
-void Surface::watchInput(QObject* window) {
+ClientArea::~ClientArea() = default;
+
+void ClientArea::watchInput(QObject* window) {
     window->installEventFilter(this);
 }
 
-bool Surface::eventFilter(QObject*, QEvent* event) {
-    // Every press in the window passes here first, whichever control it goes to; a surface
-    // press that goes to the background sets the flag again.
+bool ClientArea::eventFilter(QObject*, QEvent* event) {
+    // Every press in the window passes here first, whichever control it goes to; a press on the
+    // client area that goes to the background sets the flag again.
     if (event->type() == QEvent::MouseButtonPress) {
         previousPressOnBackground_ = pressOnBackground_;
         pressOnBackground_ = false;
-        form_.setKeyboardCue(false);
+        form_.focusRing().setCue(false);
     }
     if (event->type() == QEvent::KeyPress) return previewKey(static_cast<QKeyEvent*>(event));
     return false;
 }
 
-bool Surface::previewKey(const QKeyEvent* event) {
+bool ClientArea::previewKey(const QKeyEvent* event) {
     // Once the window system has taken a drag over, it may never tell of the release: the
     // buttons Qt last heard of held count no more.
     const bool held =
         captured_ || (!handedOver_ && (QGuiApplication::mouseButtons() & gameButtons));
     if (Ended() || held) return true;
     if (isModifier(event->key())) return false;
-    form_.setKeyboardCue(true);
+    form_.focusRing().setCue(true);
     const short code = keyCode(event->key());
     const short shift = shiftCode(event->modifiers());
     if (code && form_.KeyDown) form_.KeyDown(code, shift);
@@ -166,42 +172,71 @@ bool Surface::previewKey(const QKeyEvent* event) {
     return false;
 }
 
-void Surface::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    form_.paint(painter);
-    // The focus cue is drawn on the screen only: what Point reads never changes with it.
-    const Label* label = form_.ActiveLabel();
-    if (label && form_.keyboardCue()) label->paintFocusCue(painter);
+std::int32_t ClientArea::colourAt(float x, float y) const {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (!snapshot_ || snapshot_->size() != pixels) {
+        snapshot_ = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
+        snapshotStale_ = true;
+    }
+    if (snapshotStale_) {
+        snapshot_->setDevicePixelRatio(ratio);
+        QPainter painter(snapshot_.get());
+        paint(painter);
+        snapshotStale_ = false;
+    }
+    const QPointF p = twips::toPixelPoint(x, y) * ratio;
+    const int px = std::clamp(static_cast<int>(p.x()), 0, pixels.width() - 1);
+    const int py = std::clamp(static_cast<int>(p.y()), 0, pixels.height() - 1);
+    return colour::fromRgb(snapshot_->pixel(px, py));
 }
 
-void Surface::keyPressEvent(QKeyEvent* event) {
-    // Keys that a windowed control on the surface passed over are not the labels' to hear.
+void ClientArea::invalidate() {
+    snapshotStale_ = true;
+    update();
+}
+
+void ClientArea::paint(QPainter& painter) const {
+    painter.fillRect(rect(), colour::face());
+    for (const Label* label : form_.labels().all())
+        label->paint(painter);
+}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paint(painter);
+    // The focus cue is drawn on the screen only: what colourAt reads never changes with it.
+    const Label* label = form_.labels().focused();
+    if (label && form_.focusRing().cue()) label->paintFocusCue(painter);
+}
+
+void ClientArea::keyPressEvent(QKeyEvent* event) {
+    // Keys that a windowed control on the client area passed over are not the labels' to hear.
     const short code = keyCode(event->key());
-    const Label* label = form_.ActiveLabel();
+    const Label* label = form_.labels().focused();
     if (!label || !code || Ended()) return event->ignore();
     if (label->KeyDown) label->KeyDown(code, shiftCode(event->modifiers()));
 }
 
-void Surface::focusInEvent(QFocusEvent*) {
-    if (form_.keyboardCue()) update();
-    // The client area itself has nothing to say: the label with the focus has.
-    reader_.announceFocusLater();
+void ClientArea::focusInEvent(QFocusEvent*) {
+    if (form_.focusRing().cue()) update();
+    form_.focusRing().clientAreaFocused();
 }
 
-void Surface::focusOutEvent(QFocusEvent*) {
-    if (form_.keyboardCue()) update();
+void ClientArea::focusOutEvent(QFocusEvent*) {
+    if (form_.focusRing().cue()) update();
 }
 
-Label* Surface::targetAt(const QMouseEvent* event) const {
+Label* ClientArea::targetAt(const QMouseEvent* event) const {
     const QPointF p = event->position();
-    return form_.labelAt(twips::fromPixels(p.x()), twips::fromPixels(p.y()));
+    return form_.labels().at(twips::fromPixels(p.x()), twips::fromPixels(p.y()));
 }
 
-void Surface::mousePressEvent(QMouseEvent* event) {
+void ClientArea::mousePressEvent(QMouseEvent* event) {
     press(event);
 }
 
-void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
+void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
     // Qt sends the widget no press for the second press of a pair, so this is that press as
     // well. The window's own filter depends on the window receiving that press, as Qt sends
     // it before this: only so does the first press's flag move to previousPressOnBackground_
@@ -211,7 +246,7 @@ void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
     if (form_.DblClick) form_.DblClick();
 }
 
-void Surface::press(QMouseEvent* event) {
+void ClientArea::press(QMouseEvent* event) {
     if (!(event->button() & gameButtons)) return;
     const bool first = (event->buttons() & gameButtons) == event->button();
     if (handedOver_ && !first) return;
@@ -221,18 +256,17 @@ void Surface::press(QMouseEvent* event) {
         captive_ = targetAt(event);
         captured_ = true;
         pressedAt_ = event->globalPosition();
-        // A pressed label takes the keyboard too, unless a frame on the form holds it.
-        if (captive_ && captive_->TabStop && !form_.focusScope()) form_.focusLabel(captive_, false);
+        form_.focusRing().focusPressed(captive_);
     }
     pressOnBackground_ = !captive_ && event->button() == Qt::LeftButton;
     dispatch(captive_, true, buttonCode(event->button()), event);
 }
 
-void Surface::mouseMoveEvent(QMouseEvent* event) {
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
     const Qt::MouseButtons held = event->buttons() & gameButtons;
     if (held == Qt::NoButton) captured_ = handedOver_ = false;
     if (handedOver_) return;
-    if (captured_ && !captive_ && held == Qt::LeftButton && form_.handOverDrag(pressedAt_)) {
+    if (captured_ && !captive_ && held == Qt::LeftButton && window_.handOverDrag(pressedAt_)) {
         captured_ = false;
         handedOver_ = true;
         return;
@@ -240,22 +274,26 @@ void Surface::mouseMoveEvent(QMouseEvent* event) {
     dispatch(captured_ ? captive_ : targetAt(event), false, buttonCode(held), event);
 }
 
-void Surface::mouseReleaseEvent(QMouseEvent* event) {
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     if (event->buttons() & gameButtons) return;
-    if (handedOver_) form_.handOverEnded();
+    if (handedOver_) window_.handOverEnded();
     captured_ = handedOver_ = false;
 }
 
-void Surface::dispatch(Label* target, bool down, short button, const QMouseEvent* event) {
+void ClientArea::dispatch(Label* target, bool down, short button, const QMouseEvent* event) {
     if (Ended()) return;
     const MouseHandler& handler = target ? (down ? target->MouseDown : target->MouseMove)
                                          : (down ? form_.MouseDown : form_.MouseMove);
     if (!handler) return;
-    const QPointF p = target ? event->position() : form_.clientPoint(event->globalPosition());
+    const QPointF p = target ? event->position() : clientPoint(event->globalPosition());
     float x = twips::fromPixels(p.x()), y = twips::fromPixels(p.y());
     if (target) {
         x -= target->Left();
         y -= target->Top();
     }
     handler(button, shiftCode(event->modifiers()), x, y);
+}
+
+QPointF ClientArea::clientPoint(QPointF global) const {
+    return global - QPointF(window_.geometry().topLeft() + pos());
 }

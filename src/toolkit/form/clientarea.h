@@ -1,24 +1,31 @@
-// The form's client area: paints the form's surface and turns Qt's mouse and key events into the
-// toolkit's, routed to the label under the pointer or with the focus, or to the form itself.
+// The form's client area: paints the form's surface and its windowless labels, reads the colour
+// painted at a point back, and turns Qt's mouse and key events into the toolkit's, routed to the
+// label under the pointer or with the focus, or to the form itself.
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
+#include <memory>
 
 class Form;
+class FormWindow;
 class Label;
-class ScreenReader;
 
-class Surface : public QWidget {
+class ClientArea : public QWidget {
   public:
-    // The screen reader speaks for the labels painted here.
-    Surface(Form& form, ScreenReader& reader, QWidget* parent);
+    ClientArea(Form& form, FormWindow& window);
+    ~ClientArea() override;
 
     // Watches every press in the top-level window, so that a double-click is raised only when
     // both of its presses went to the form's background, and every key, which the form hears
     // first.
     void watchInput(QObject* window);
 
-    ScreenReader& screenReader() const { return reader_; }
+    // The colour painted at a client point in twips (the background, a label's back colour or
+    // caption), as the screen shows it without the focus cue.
+    std::int32_t colourAt(float x, float y) const;
+    // The painting has changed: the screen and what colourAt reads are painted anew.
+    void invalidate();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,15 +39,22 @@ class Surface : public QWidget {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    // The background, then the labels in the order they were made.
+    void paint(QPainter& painter) const;
     // The control that the pointer's events go to: a label, or the form when null.
     Label* targetAt(const QMouseEvent* event) const;
     void press(QMouseEvent* event);
     void dispatch(Label* target, bool down, short button, const QMouseEvent* event);
     // The form's KeyDown and its Cancel button; true when the key goes no further.
     bool previewKey(const QKeyEvent* event);
+    // A point on the screen in client pixels, against the position that Left and Top report.
+    QPointF clientPoint(QPointF global) const;
 
     Form& form_;
-    ScreenReader& reader_;
+    FormWindow& window_;
+    // The same painting that the screen shows, kept for colourAt until the painting changes.
+    mutable std::unique_ptr<QImage> snapshot_;
+    mutable bool snapshotStale_ = true;
     // After a press, every event goes to the pressed control until all buttons are up.
     bool captured_ = false;
     Label* captive_ = nullptr;

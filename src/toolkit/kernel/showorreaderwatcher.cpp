@@ -1,24 +1,24 @@
 // Calls back when a widget is about to show, and when a screen reader comes.
-#include "showwatcher.h"
+#include "showorreaderwatcher.h"
 
 #include <QEvent>
 #include <QWidget>
 
-ShowWatcher::ShowWatcher(QWidget* widget, std::function<void()> callback)
+ShowOrReaderWatcher::ShowOrReaderWatcher(QWidget* widget, std::function<void()> callback)
     : QObject(widget), callback_(std::move(callback)) {
     widget->installEventFilter(this);
     QAccessible::installActivationObserver(this);
 }
 
-ShowWatcher::~ShowWatcher() {
+ShowOrReaderWatcher::~ShowOrReaderWatcher() {
     QAccessible::removeActivationObserver(this);
 }
 
-bool ShowWatcher::eventFilter(QObject*, QEvent* event) {
+bool ShowOrReaderWatcher::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Show) callback_();
     return false;
 }
 
-void ShowWatcher::accessibilityActiveChanged(bool active) {
+void ShowOrReaderWatcher::accessibilityActiveChanged(bool active) {
     if (active) callback_();
 }

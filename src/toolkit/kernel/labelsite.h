@@ -1,0 +1,23 @@
+// The client area that windowless labels are painted on, as a label sees it: what a label tells
+// the place it stands in when it comes, goes, changes or takes the keyboard focus.
+#pragma once
+
+class Label;
+
+class LabelSite {
+  public:
+    // A label is made, and is painted over those made before it.
+    virtual void labelAdded(Label& label) = 0;
+    // A label is going.
+    virtual void labelRemoved(Label& label) = 0;
+    // A label looks different: a colour or a font.
+    virtual void labelRepainted(const Label& label) = 0;
+    // A label moved or changed its caption: it looks different, and what a screen reader says of
+    // it may have changed too.
+    virtual void labelChanged(const Label& label) = 0;
+    // A label asks for the keyboard focus.
+    virtual void labelFocused(Label& label) = 0;
+
+  protected:
+    ~LabelSite() = default;
+};
