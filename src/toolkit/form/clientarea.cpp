@@ -1,6 +1,6 @@
 // The form's client area: paints the form's surface and its windowless labels, reads the colour
-// painted at a point back, and turns Qt's mouse and key events into the toolkit's, routed to the
-// label under the pointer or with the focus, or to the form itself.
+// painted at a point back, and turns Qt's mouse and key events into the toolkit's, which the form
+// routes to the label under the pointer or with the focus, or to its own handlers.
 //
 // What Qt delivers, and what the handlers see of it. The game's buttons are left, right and
 // middle; Button is their code (1, 2, 4), or in a move the sum of those held.
@@ -164,12 +164,7 @@ bool ClientArea::previewKey(const QKeyEvent* event) {
     if (Ended() || held) return true;
     if (isModifier(event->key())) return false;
     form_.focusRing().setCue(true);
-    const short code = keyCode(event->key());
-    const short shift = shiftCode(event->modifiers());
-    if (code && form_.KeyDown) form_.KeyDown(code, shift);
-    if (Ended()) return true;
-    if (code == vbKeyEscape) return form_.clickCancel();
-    return false;
+    return form_.previewKey(keyCode(event->key()), shiftCode(event->modifiers()));
 }
 
 std::int32_t ClientArea::colourAt(float x, float y) const {
@@ -213,9 +208,7 @@ void ClientArea::paintEvent(QPaintEvent*) {
 void ClientArea::keyPressEvent(QKeyEvent* event) {
     // Keys that a windowed control on the client area passed over are not the labels' to hear.
     const short code = keyCode(event->key());
-    const Label* label = form_.labels().focused();
-    if (!label || !code || Ended()) return event->ignore();
-    if (label->KeyDown) label->KeyDown(code, shiftCode(event->modifiers()));
+    if (!code || !form_.labelKey(code, shiftCode(event->modifiers()))) event->ignore();
 }
 
 void ClientArea::focusInEvent(QFocusEvent*) {
@@ -242,8 +235,7 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
     // it before this: only so does the first press's flag move to previousPressOnBackground_
     // before press() sets the flag for this one.
     press(event);
-    if (Ended() || !pressOnBackground_ || !previousPressOnBackground_) return;
-    if (form_.DblClick) form_.DblClick();
+    if (pressOnBackground_ && previousPressOnBackground_) form_.dblClick();
 }
 
 void ClientArea::press(QMouseEvent* event) {
@@ -281,17 +273,9 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClientArea::dispatch(Label* target, bool down, short button, const QMouseEvent* event) {
-    if (Ended()) return;
-    const MouseHandler& handler = target ? (down ? target->MouseDown : target->MouseMove)
-                                         : (down ? form_.MouseDown : form_.MouseMove);
-    if (!handler) return;
     const QPointF p = target ? event->position() : clientPoint(event->globalPosition());
-    float x = twips::fromPixels(p.x()), y = twips::fromPixels(p.y());
-    if (target) {
-        x -= target->Left();
-        y -= target->Top();
-    }
-    handler(button, shiftCode(event->modifiers()), x, y);
+    form_.mouse(target, down, button, shiftCode(event->modifiers()), twips::fromPixels(p.x()),
+                twips::fromPixels(p.y()));
 }
 
 QPointF ClientArea::clientPoint(QPointF global) const {

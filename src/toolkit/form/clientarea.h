@@ -1,6 +1,6 @@
 // The form's client area: paints the form's surface and its windowless labels, reads the colour
-// painted at a point back, and turns Qt's mouse and key events into the toolkit's, routed to the
-// label under the pointer or with the focus, or to the form itself.
+// painted at a point back, and turns Qt's mouse and key events into the toolkit's, which the form
+// routes to the label under the pointer or with the focus, or to its own handlers.
 #pragma once
 
 #include <QWidget>

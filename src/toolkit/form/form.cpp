@@ -3,9 +3,11 @@
 #include "form.h"
 
 #include "accessiblefactory.h"
+#include "application.h"
 #include "clientarea.h"
 #include "focusring.h"
 #include "formwindow.h"
+#include "label.h"
 #include "screenreader.h"
 #include "twips.h"
 
@@ -82,6 +84,34 @@ void Form::setCancel(QPushButton* button, bool cancel) {
 bool Form::clickCancel() {
     if (!cancel_ || !cancel_->isEnabled() || !cancel_->isVisibleTo(window_.get())) return false;
     cancel_->click();
+    return true;
+}
+
+void Form::mouse(Label* target, bool down, short button, short shift, float x, float y) {
+    if (Ended()) return;
+    // A label hears of the pointer relative to its own corner.
+    if (!target) {
+        if (const MouseHandler& handler = down ? MouseDown : MouseMove)
+            handler(button, shift, x, y);
+    } else if (const MouseHandler& handler = down ? target->MouseDown : target->MouseMove) {
+        handler(button, shift, x - target->Left(), y - target->Top());
+    }
+}
+
+void Form::dblClick() {
+    if (!Ended() && DblClick) DblClick();
+}
+
+bool Form::previewKey(short keyCode, short shift) {
+    if (keyCode && KeyDown) KeyDown(keyCode, shift);
+    if (Ended()) return true;
+    return keyCode == vbKeyEscape && clickCancel();
+}
+
+bool Form::labelKey(short keyCode, short shift) {
+    const Label* label = labels_.focused();
+    if (!label || Ended()) return false;
+    if (label->KeyDown) label->KeyDown(keyCode, shift);
     return true;
 }
 

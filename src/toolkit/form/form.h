@@ -69,10 +69,23 @@ class Form : public Container, public LabelSite {
     FocusRing& focusRing() { return *ring_; }
     // Makes a push button the one that Escape clicks, or no longer that one.
     void setCancel(QPushButton* button, bool cancel);
+
+    // The client area's events in the toolkit's terms, routed to the labels and the handlers.
+    // A press (down) or a move at a client point in twips, for a label, or where that is null,
+    // the form itself.
+    void mouse(Label* target, bool down, short button, short shift, float x, float y);
+    // A double-click on the background.
+    void dblClick();
+    // A key, which the form hears first, then its Cancel button where the key is Escape; true
+    // where the key goes no further.
+    bool previewKey(short keyCode, short shift);
+    // A key for the label with the focus; false where no label has it.
+    bool labelKey(short keyCode, short shift);
+
+  private:
     // Escape clicks the Cancel button where it shows; false where there is none to click.
     bool clickCancel();
 
-  private:
     void labelAdded(Label& label) override;
     void labelRemoved(Label& label) override;
     void labelRepainted(const Label& label) override;
