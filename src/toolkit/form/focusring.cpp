@@ -64,6 +64,7 @@ std::vector<TabOrder::Stop> places(const auto& stops, const QWidget& clientArea)
 bool FocusRing::next(bool forward) {
     const std::vector<Stop> ring = stops(scope());
     QWidget* focus = window_.focusWidget();
+    // Where the window's own focus is, whether or not the window is active just now.
     std::optional<std::size_t> current;
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const Stop& stop = ring[i];
