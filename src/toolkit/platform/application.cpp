@@ -196,6 +196,9 @@ Application::Application(int& argc, char** argv, const char* desktopEntry) {
         std::fprintf(stderr, "%s\n", qPrintable(warning));
     startupWarnings.clear();
     QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntry));
+    // Before the window is made, when installing a translation has no window to tell; ours wait
+    // for the first text asked for.
+    FollowLocaleInQt();
     ApplyClassicLook();
 }
 
