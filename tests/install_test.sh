@@ -153,6 +153,9 @@ package=$(dpkg-deb -f "$deb" Package)
 ok "dpkg-deb: Package: quervalsk"
 dpkg-deb -f "$deb" Depends | grep -qE '(^|, )fonts-dejavu-core(,|$)' || fail "deb: no Depends on fonts-dejavu-core"
 ok "dpkg-deb: depends on fonts-dejavu-core, the captions' substitute font"
+dpkg-deb -f "$deb" Recommends | grep -qE '(^|, )qt6-translations-l10n(,|$)' ||
+    fail "deb: no Recommends of qt6-translations-l10n"
+ok "dpkg-deb: recommends qt6-translations-l10n, Qt's own words in the player's language"
 check_run "dpkg -x" dpkg -x "$deb" "$scratch/root"
 check_tree "$scratch/root/usr" "deb"
 dpkg-deb -I "$deb" md5sums >/dev/null 2>&1 || fail "dpkg-deb: no md5sums"
