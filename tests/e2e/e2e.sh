@@ -830,7 +830,7 @@ no_display)
         "LANG=sv_SE.UTF-8 LANGUAGE=sv:de|$german"
         "QT_QPA_PLATFORM=wayland;bogus WAYLAND_DISPLAY=gone LANGUAGE=de|kann keine Verbindung zu einem Wayland-Compositor aufbauen (WAYLAND_DISPLAY ist \"gone\") und kein Plattform-Plugin namens \"bogus\" finden: eine grafische Sitzung ist nötig"
         "LANG=sv_SE.UTF-8|cannot open a display (DISPLAY is not set)$needed"
-        "LANGUAGE=ru|не удаётся открыть дисплей (DISPLAY не задана): нужен графический сеанс"
+        "LANGUAGE=ru|не удаётся открыть дисплей (переменная DISPLAY не задана): нужен графический сеанс"
         "LANG=ar_EG.UTF-8|تعذر فتح شاشة العرض (DISPLAY غير مضبوط): يلزم وجود جلسة رسومية"
         "QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=gone DISPLAY=:none LANGUAGE=ja|Wayland コンポジターに接続できず (WAYLAND_DISPLAY は \"gone\")、ディスプレイも開けません (DISPLAY は \":none\"): グラフィカルセッションが必要です"
     )

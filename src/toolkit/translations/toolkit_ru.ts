@@ -6,12 +6,12 @@
     <message>
         <source>%1 is &quot;%2&quot;</source>
         <extracomment>An environment variable (%1) and its value (%2), quoted.</extracomment>
-        <translation>%1 равна &quot;%2&quot;</translation>
+        <translation>переменная %1 равна &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 is not set</source>
         <extracomment>An environment variable (%1) that has no value.</extracomment>
-        <translation>%1 не задана</translation>
+        <translation>переменная %1 не задана</translation>
     </message>
     <message>
         <source>%1, %2</source>

@@ -11,7 +11,7 @@
     <message>
         <source>%1 is not set</source>
         <extracomment>An environment variable (%1) that has no value.</extracomment>
-        <translation>%1 не задано</translation>
+        <translation>змінну %1 не задано</translation>
     </message>
     <message>
         <source>%1, %2</source>
