@@ -34,7 +34,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-base-abi (= ${Qt6_VERSION})")
 # Qt's Wayland plugin is no library that the binaries link, but without it a Wayland desktop runs
-# the game through Xwayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# the game through Xwayland. Qt's own translations speak its widgets' words (what a screen
+# reader hears of a button, for one) in the player's language; without them those stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 include(CPack)

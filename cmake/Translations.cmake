@@ -14,12 +14,24 @@ if(NOT TARGET update_translations)
     add_custom_target(update_translations)
 endif()
 
-# quervalsk_add_translations(TARGET ts-file...)
+# The languages that the game speaks besides English, one a line, as gettext wants them beside
+# the .po files of the menu entry and the AppStream file; every library's .ts files follow it.
+file(STRINGS ${CMAKE_SOURCE_DIR}/data/po/LINGUAS QUERVALSK_LANGUAGES REGEX "^[^#]")
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/data/po/LINGUAS)
+
+# quervalsk_add_translations(TARGET): translations/<target>_<language>.ts for every language, and
+# translations/<target>_en.ts where a library has one, for the English plural forms.
 function(quervalsk_add_translations target)
+    set(languages ${QUERVALSK_LANGUAGES})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/translations/${target}_en.ts)
+        list(PREPEND languages en)
+    endif()
     set(qm_files)
     set(ts_files)
-    foreach(ts IN LISTS ARGN)
-        get_filename_component(name ${ts} NAME_WE)
+    foreach(language IN LISTS languages)
+        set(ts translations/${target}_${language}.ts)
+        set(name ${target}_${language})
         set(qm ${CMAKE_CURRENT_BINARY_DIR}/i18n/${name}.qm)
         add_custom_command(
             OUTPUT ${qm}

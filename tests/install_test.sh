@@ -94,6 +94,24 @@ check_tree() {
     exec=$(sed -n 's/^Exec=//p' "$root/share/applications/$app_id.desktop")
     [ -x "$root/games/$exec" ] || fail "$where: Exec=$exec not installed in games/"
     ok "$where: desktop entry runs the installed program"
+    # The menu entry and the AppStream file as installed, merged from every language's .po file:
+    # both valid, each with every language's texts, and the name Quervalsk in all of them.
+    local desktop=$root/share/applications/$app_id.desktop metainfo=$root/share/metainfo/$app_id.metainfo.xml
+    check_run "$where: desktop-file-validate" desktop-file-validate "$desktop"
+    check_run "$where: appstreamcli validate" appstreamcli validate --no-net "$metainfo"
+    local language key missing=()
+    for language in "${languages[@]}"; do
+        for key in GenericName Comment Keywords; do
+            grep -q "^$key\[$language\]=." "$desktop" || missing+=("$key[$language]")
+        done
+        for key in summary p caption keyword; do
+            grep -q "<$key xml:lang=\"$language\">" "$metainfo" || missing+=("<$key xml:lang=$language>")
+        done
+    done
+    [ ${#missing[@]} = 0 ] || fail "$where: no translation of ${missing[*]}"
+    grep -q '^Name\[' "$desktop" && fail "$where: the menu entry's name is translated"
+    grep -q '<name xml:lang' "$metainfo" && fail "$where: the AppStream name is translated"
+    ok "$where: menu entry and AppStream file in all ${#languages[@]} languages, named Quervalsk in each"
     # Manual pages: compressed as Debian wants, and man itself has nothing to say about them.
     for bin in quervalsk quervalsk-solve; do
         local page=$root/share/man/man6/$bin.6.gz
@@ -118,8 +136,7 @@ check_tree() {
     ok "$where: share/doc/quervalsk/changelog.gz ($version)"
 }
 
-check_run "desktop-file-validate" desktop-file-validate "$source/data/$app_id.desktop"
-check_run "appstreamcli validate" appstreamcli validate --no-net "$source/data/$app_id.metainfo.xml"
+mapfile -t languages < <(grep -v '^#' "$source/data/po/LINGUAS")
 
 prefix=$scratch/prefix
 check_run "cmake --install" cmake --install "$build" --prefix "$prefix"
@@ -136,6 +153,9 @@ package=$(dpkg-deb -f "$deb" Package)
 ok "dpkg-deb: Package: quervalsk"
 dpkg-deb -f "$deb" Depends | grep -qE '(^|, )fonts-dejavu-core(,|$)' || fail "deb: no Depends on fonts-dejavu-core"
 ok "dpkg-deb: depends on fonts-dejavu-core, the captions' substitute font"
+dpkg-deb -f "$deb" Recommends | grep -qE '(^|, )qt6-translations-l10n(,|$)' ||
+    fail "deb: no Recommends of qt6-translations-l10n"
+ok "dpkg-deb: recommends qt6-translations-l10n, Qt's own words in the player's language"
 check_run "dpkg -x" dpkg -x "$deb" "$scratch/root"
 check_tree "$scratch/root/usr" "deb"
 dpkg-deb -I "$deb" md5sums >/dev/null 2>&1 || fail "dpkg-deb: no md5sums"

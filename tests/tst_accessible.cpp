@@ -1,11 +1,15 @@
 // What a screen reader sees: the window, the pieces with their names, places and focus, the
 // buttons and the rules, what lies at a point, the events that a slide, a count and the goal
 // raise, the objects that come and go, a screen reader that comes after the game, and the names
-// in the player's language.
+// in the player's language, Qt's own words with them, and a window that right-to-left languages
+// leave as it is.
 #include "gamefixture.h"
 #include "storedsolution.h"
+#include "translation.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLocale>
 #include <QTest>
 #include <QWidget>
@@ -102,6 +106,10 @@ class TestAccessible : public QObject {
     void screenReaderComesLater();
     void language_data();
     void language();
+    void qtWords_data();
+    void qtWords();
+    void rightToLeft_data();
+    void rightToLeft();
 };
 
 void TestAccessible::initTestCase() {
@@ -114,6 +122,7 @@ void TestAccessible::initTestCase() {
 
 void TestAccessible::cleanup() {
     QLocale::setDefault(english);
+    FollowLocaleInQt();
 }
 
 void TestAccessible::window() {
@@ -413,14 +422,52 @@ void TestAccessible::language_data() {
         << en << 2 << 0 << u"big square, column 1, row 1, 2 moves"_qs;
     QTest::newRow("English, solved")
         << en << 63 << 0 << u"big square, column 1, row 4, 63 moves, solved"_qs;
-    QTest::newRow("French, untranslated, in English: no move yet")
-        << fr << 0 << 0 << u"big square, column 1, row 1, 0 moves"_qs;
-    QTest::newRow("French, untranslated, in English: one move")
-        << fr << 1 << 0 << u"big square, column 1, row 1, 1 move"_qs;
-    QTest::newRow("French, untranslated, in English: two moves")
-        << fr << 2 << 0 << u"big square, column 1, row 1, 2 moves"_qs;
-    QTest::newRow("French, untranslated, in English: an upright bar")
-        << fr << 0 << 8 << u"upright bar, column 2, row 4"_qs;
+    const QString sv = u"sv_SE"_qs;
+    QTest::newRow("Swedish, untranslated, in English: no move yet")
+        << sv << 0 << 0 << u"big square, column 1, row 1, 0 moves"_qs;
+    QTest::newRow("Swedish, untranslated, in English: one move")
+        << sv << 1 << 0 << u"big square, column 1, row 1, 1 move"_qs;
+    QTest::newRow("Swedish, untranslated, in English: two moves")
+        << sv << 2 << 0 << u"big square, column 1, row 1, 2 moves"_qs;
+    QTest::newRow("Swedish, untranslated, in English: an upright bar")
+        << sv << 0 << 8 << u"upright bar, column 2, row 4"_qs;
+    // Three plural forms: one for 1 and 21, one for 2 to 4 and 22, one for the rest.
+    const QString ru = u"ru_RU"_qs;
+    QTest::newRow("Russian, one move")
+        << ru << 1 << 0 << u"большой квадрат, столбец 1, ряд 1, 1 ход"_qs;
+    QTest::newRow("Russian, two moves")
+        << ru << 2 << 0 << u"большой квадрат, столбец 1, ряд 1, 2 хода"_qs;
+    QTest::newRow("Russian, five moves")
+        << ru << 5 << 0 << u"большой квадрат, столбец 1, ряд 2, 5 ходов"_qs;
+    QTest::newRow("Russian, twenty-one moves")
+        << ru << 21 << 0 << u"большой квадрат, столбец 3, ряд 2, 21 ход"_qs;
+    QTest::newRow("Russian, twenty-two moves")
+        << ru << 22 << 0 << u"большой квадрат, столбец 3, ряд 2, 22 хода"_qs;
+    QTest::newRow("Russian, a flat bar")
+        << ru << 0 << 3 << u"горизонтальный брусок, столбец 3, ряд 2"_qs;
+    // Six plural forms: the one move and the two are words of their own, 3 to 10 take the
+    // plural, 11 to 99 the singular.
+    const QString ar = u"ar_EG"_qs;
+    QTest::newRow("Arabic, one move")
+        << ar << 1 << 0 << u"مربع كبير، العمود 1، الصف 1، نقلة واحدة"_qs;
+    QTest::newRow("Arabic, two moves") << ar << 2 << 0 << u"مربع كبير، العمود 1، الصف 1، نقلتان"_qs;
+    QTest::newRow("Arabic, three moves")
+        << ar << 3 << 0 << u"مربع كبير، العمود 1، الصف 2، 3 نقلات"_qs;
+    QTest::newRow("Arabic, eleven moves")
+        << ar << 11 << 0 << u"مربع كبير، العمود 2، الصف 2، 11 نقلة"_qs;
+    // Languages that put the number before the word, and one plural form.
+    QTest::newRow("Japanese, solved")
+        << u"ja_JP"_qs << 63 << 0 << u"大きな正方形、1列目、4行目、63手、完成"_qs;
+    QTest::newRow("Hungarian, an upright bar")
+        << u"hu_HU"_qs << 0 << 7 << u"álló téglalap, 1. oszlop, 4. sor"_qs;
+    // Chinese as written in Taiwan names columns and rows the other way round from the
+    // mainland's.
+    QTest::newRow("Chinese, China, a small square")
+        << u"zh_CN"_qs << 0 << 1 << u"小正方形，第 1 列，第 3 行"_qs;
+    QTest::newRow("Chinese, Taiwan, a small square")
+        << u"zh_TW"_qs << 0 << 1 << u"小正方形，第 1 欄，第 3 列"_qs;
+    QTest::newRow("Portuguese, Brazil, two moves")
+        << u"pt_BR"_qs << 2 << 0 << u"quadrado grande, coluna 1, linha 1, 2 jogadas"_qs;
 }
 
 void TestAccessible::language() {
@@ -436,6 +483,69 @@ void TestAccessible::language() {
         playMove(game, solution[n]);
     QAccessibleInterface* client = accessibleOf(game.form.host());
     QCOMPARE(client->child(piece)->text(QAccessible::Name), name);
+}
+
+void TestAccessible::qtWords_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("press");
+
+    QTest::newRow("German") << u"de_DE"_qs << u"Drücken"_qs;
+    QTest::newRow("Russian") << u"ru_RU"_qs << u"Нажать"_qs;
+    QTest::newRow("Arabic") << u"ar_EG"_qs << u"انقر"_qs;
+    QTest::newRow("Swedish, which Qt has no translation of") << u"sv_SE"_qs << u"Press"_qs;
+}
+
+void TestAccessible::qtWords() {
+    QFETCH(QString, locale);
+    QFETCH(QString, press);
+    // As the program does at start, in the desktop's locale, before any text of ours is asked.
+    QLocale::setDefault(QLocale(locale));
+    FollowLocaleInQt();
+    GameFixture game;
+    QAccessibleActionInterface* actions =
+        accessibleOf(game.form.Command1.widget())->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->localizedActionName(QAccessibleActionInterface::pressAction()), press);
+}
+
+void TestAccessible::rightToLeft_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("Arabic") << u"ar_EG"_qs << u"مربع كبير، العمود 1، الصف 1، 0 نقلة"_qs;
+    QTest::newRow("Hebrew") << u"he_IL"_qs << u"ריבוע גדול, עמודה 1, שורה 1, 0 מהלכים"_qs;
+    QTest::newRow("Persian") << u"fa_IR"_qs << u"مربع بزرگ، ستون 1، ردیف 1، 0 حرکت"_qs;
+}
+
+namespace {
+// The window as a player sees it: the board, then the open help panel.
+QList<QImage> looks() {
+    GameFixture game;
+    QList<QImage> images{game.form.window()->grab().toImage()};
+    game.click(game.form.Command1);
+    images << game.form.window()->grab().toImage();
+    return images;
+}
+} // namespace
+
+void TestAccessible::rightToLeft() {
+    QFETCH(QString, locale);
+    QFETCH(QString, name);
+    const QList<QImage> english = looks();
+    QLocale::setDefault(QLocale(locale));
+    FollowLocaleInQt();
+    {
+        GameFixture game;
+        QCOMPARE(accessibleOf(game.form.host())->child(0)->text(QAccessible::Name), name);
+    }
+    // Qt's own translation is in place, and its direction is the one that would turn every
+    // window around.
+    QCOMPARE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"), u"RTL"_qs);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    const QList<QImage> translated = looks();
+    QCOMPARE(translated.size(), english.size());
+    for (qsizetype i = 0; i < english.size(); ++i)
+        QVERIFY2(translated[i] == english[i], i == 0 ? "the board" : "the open help");
 }
 
 QTEST_MAIN(TestAccessible)

@@ -131,15 +131,28 @@ void Form1::Command4_Click() {
 std::string Form1::Label1_AccessibleName(short Index) const {
     const Label& piece = Label1[Index];
     const bool wide = piece.Width() > 1000, tall = piece.Height() > 1000;
-    const std::string kind = wide && tall ? Translate("Form1", "big square")
-                             : wide       ? Translate("Form1", "flat bar")
-                             : tall       ? Translate("Form1", "upright bar")
-                                          : Translate("Form1", "small square");
     const int column = static_cast<int>((piece.Left() - boardMargin) / gridStep) + 1;
     const int row = static_cast<int>((piece.Top() - boardMargin) / gridStep) + 1;
-    std::string name = kind + ", " + Arg(Translate("Form1", "column %1, row %2"), {column, row});
-    if (Index != 0) return name;
-    name += ", " + Translate("Form1", "%n moves", nullptr, moveCount);
-    if (column == goalColumn && row == goalRow) name += ", " + Translate("Form1", "solved");
-    return name;
+    // Each name is one whole message, so that every language orders the kind, the place and the
+    // count as it reads best. The big square alone carries the count of moves.
+    if (Index == 0 && column == goalColumn && row == goalRow)
+        //: The big square (two by two cells) at its goal: its column (%1), its row (%2) and
+        //: the moves made (%n); the puzzle is solved.
+        return Arg(Translate("Form1", "big square, column %1, row %2, %n moves, solved", nullptr,
+                             moveCount),
+                   {column, row});
+    if (Index == 0)
+        //: The big square (two by two cells): its column (%1), its row (%2) and the moves made
+        //: so far (%n).
+        return Arg(
+            Translate("Form1", "big square, column %1, row %2, %n moves", nullptr, moveCount),
+            {column, row});
+    if (wide)
+        //: A bar two cells wide and one tall, lying: its column (%1) and row (%2).
+        return Arg(Translate("Form1", "flat bar, column %1, row %2"), {column, row});
+    if (tall)
+        //: A bar one cell wide and two tall, standing: its column (%1) and row (%2).
+        return Arg(Translate("Form1", "upright bar, column %1, row %2"), {column, row});
+    //: A square of one cell: its column (%1) and row (%2).
+    return Arg(Translate("Form1", "small square, column %1, row %2"), {column, row});
 }

@@ -812,7 +812,8 @@ no_display)
     # program's name): no X display, an X display that is not there, a Wayland socket that is
     # not there, and both in turn. Then the line in the desktop's language, chosen by each of
     # the variables that choose it: German, which the game has, and English for a language that
-    # it has not.
+    # it has not; and in languages of other scripts and word orders, one of them written right
+    # to left.
     runtime=$(mktemp -d)
     needed=": a graphical session is needed"
     german="kann keine Anzeige öffnen (DISPLAY ist nicht gesetzt): eine grafische Sitzung ist nötig"
@@ -826,9 +827,12 @@ no_display)
         "LANG=de_DE.UTF-8|$german"
         "LANG=en_US.UTF-8 LC_MESSAGES=de_AT.UTF-8|$german"
         "LANG=en_US.UTF-8 LC_ALL=de_CH.UTF-8|$german"
-        "LANG=fr_FR.UTF-8 LANGUAGE=fr:de|$german"
+        "LANG=sv_SE.UTF-8 LANGUAGE=sv:de|$german"
         "QT_QPA_PLATFORM=wayland;bogus WAYLAND_DISPLAY=gone LANGUAGE=de|kann keine Verbindung zu einem Wayland-Compositor aufbauen (WAYLAND_DISPLAY ist \"gone\") und kein Plattform-Plugin namens \"bogus\" finden: eine grafische Sitzung ist nötig"
-        "LANG=fr_FR.UTF-8|cannot open a display (DISPLAY is not set)$needed"
+        "LANG=sv_SE.UTF-8|cannot open a display (DISPLAY is not set)$needed"
+        "LANGUAGE=ru|не удаётся открыть дисплей (переменная DISPLAY не задана): нужен графический сеанс"
+        "LANG=ar_EG.UTF-8|تعذر فتح شاشة العرض (DISPLAY غير مضبوط): يلزم وجود جلسة رسومية"
+        "QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=gone DISPLAY=:none LANGUAGE=ja|Wayland コンポジターに接続できず (WAYLAND_DISPLAY は \"gone\")、ディスプレイも開けません (DISPLAY は \":none\"): グラフィカルセッションが必要です"
     )
     for variant in "${variants[@]}"; do
         IFS='|' read -r settings cause <<<"$variant"

@@ -3,36 +3,36 @@
 <TS version="2.1" language="de">
 <context>
     <name>Form1</name>
-    <message>
-        <source>big square</source>
-        <translation>großes Quadrat</translation>
-    </message>
-    <message>
-        <source>flat bar</source>
-        <translation>liegender Balken</translation>
-    </message>
-    <message>
-        <source>upright bar</source>
-        <translation>stehender Balken</translation>
-    </message>
-    <message>
-        <source>small square</source>
-        <translation>kleines Quadrat</translation>
-    </message>
-    <message>
-        <source>column %1, row %2</source>
-        <translation>Spalte %1, Zeile %2</translation>
+    <message numerus="yes">
+        <source>big square, column %1, row %2, %n moves, solved</source>
+        <extracomment>The big square (two by two cells) at its goal: its column (%1), its row (%2) and the moves made (%n); the puzzle is solved.</extracomment>
+        <translation>
+            <numerusform>großes Quadrat, Spalte %1, Zeile %2, %n Zug, gelöst</numerusform>
+            <numerusform>großes Quadrat, Spalte %1, Zeile %2, %n Züge, gelöst</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>%n moves</source>
+        <source>big square, column %1, row %2, %n moves</source>
+        <extracomment>The big square (two by two cells): its column (%1), its row (%2) and the moves made so far (%n).</extracomment>
         <translation>
-            <numerusform>%n Zug</numerusform>
-            <numerusform>%n Züge</numerusform>
+            <numerusform>großes Quadrat, Spalte %1, Zeile %2, %n Zug</numerusform>
+            <numerusform>großes Quadrat, Spalte %1, Zeile %2, %n Züge</numerusform>
         </translation>
     </message>
     <message>
-        <source>solved</source>
-        <translation>gelöst</translation>
+        <source>flat bar, column %1, row %2</source>
+        <extracomment>A bar two cells wide and one tall, lying: its column (%1) and row (%2).</extracomment>
+        <translation>liegender Balken, Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>upright bar, column %1, row %2</source>
+        <extracomment>A bar one cell wide and two tall, standing: its column (%1) and row (%2).</extracomment>
+        <translation>stehender Balken, Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>small square, column %1, row %2</source>
+        <extracomment>A square of one cell: its column (%1) and row (%2).</extracomment>
+        <translation>kleines Quadrat, Spalte %1, Zeile %2</translation>
     </message>
 </context>
 </TS>

@@ -3,36 +3,36 @@
 <TS version="2.1" language="en">
 <context>
     <name>Form1</name>
-    <message>
-        <source>big square</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>flat bar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>upright bar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>small square</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>column %1, row %2</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>big square, column %1, row %2, %n moves, solved</source>
+        <extracomment>The big square (two by two cells) at its goal: its column (%1), its row (%2) and the moves made (%n); the puzzle is solved.</extracomment>
+        <translation>
+            <numerusform>big square, column %1, row %2, %n move, solved</numerusform>
+            <numerusform>big square, column %1, row %2, %n moves, solved</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>%n moves</source>
+        <source>big square, column %1, row %2, %n moves</source>
+        <extracomment>The big square (two by two cells): its column (%1), its row (%2) and the moves made so far (%n).</extracomment>
         <translation>
-            <numerusform>%n move</numerusform>
-            <numerusform>%n moves</numerusform>
+            <numerusform>big square, column %1, row %2, %n move</numerusform>
+            <numerusform>big square, column %1, row %2, %n moves</numerusform>
         </translation>
     </message>
     <message>
-        <source>solved</source>
-        <translation type="unfinished"></translation>
+        <source>flat bar, column %1, row %2</source>
+        <extracomment>A bar two cells wide and one tall, lying: its column (%1) and row (%2).</extracomment>
+        <translation>flat bar, column %1, row %2</translation>
+    </message>
+    <message>
+        <source>upright bar, column %1, row %2</source>
+        <extracomment>A bar one cell wide and two tall, standing: its column (%1) and row (%2).</extracomment>
+        <translation>upright bar, column %1, row %2</translation>
+    </message>
+    <message>
+        <source>small square, column %1, row %2</source>
+        <extracomment>A square of one cell: its column (%1) and row (%2).</extracomment>
+        <translation>small square, column %1, row %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 #include "translation.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
@@ -45,7 +47,10 @@ Catalogues load(const QLocale& locale) {
 QString lookUp(const char* context, const char* text, const char* disambiguation, int n) {
     static std::optional<Catalogues> catalogues;
     const QLocale locale;
-    if (!catalogues || catalogues->locale != locale) catalogues = load(locale);
+    if (!catalogues || catalogues->locale != locale) {
+        catalogues = load(locale);
+        FollowLocaleInQt();
+    }
     for (const auto& t : catalogues->translators) {
         const QString found = t->translate(context, text, disambiguation, n);
         if (!found.isNull()) return found;
@@ -63,6 +68,28 @@ std::string Translate(const char* context, const char* text, const char* disambi
     return lookUp(context, text, disambiguation, n)
         .replace(QStringLiteral("%n"), QString::number(n))
         .toStdString();
+}
+
+void FollowLocaleInQt() {
+    // Qt's translation and the locale it was chosen for.
+    struct QtCatalogue {
+        QLocale locale;
+        std::unique_ptr<QTranslator> translator;
+    };
+    static std::optional<QtCatalogue> qt;
+    const QLocale locale;
+    if (!QCoreApplication::instance() || (qt && qt->locale == locale)) return;
+    // Set before a translation is installed: with none set, Qt takes the direction of every
+    // window from its translation's QT_LAYOUT_DIRECTION.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    if (qt && qt->translator) QCoreApplication::removeTranslator(qt->translator.get());
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator.get());
+    else
+        translator.reset();
+    qt = QtCatalogue{locale, std::move(translator)};
 }
 
 std::string Arg(const std::string& text, std::initializer_list<int> numbers) {

@@ -18,3 +18,10 @@ std::string Translate(const char* context, const char* text);
 std::string Translate(const char* context, const char* text, const char* disambiguation, int n);
 // The text with %1, %2, ... filled with the numbers in turn, wherever its translation put them.
 std::string Arg(const std::string& text, std::initializer_list<int> numbers);
+// Qt's own words, those of its widgets that a screen reader speaks ("Press" for a button's
+// action, for one), in the same language: Qt's translation for the locale, from where Qt's
+// translations are installed, or English where there is none. Qt's translation for Arabic,
+// Hebrew or Persian would turn every window around; the program's windows stay left to right.
+// The program calls this once its QApplication exists; Translate calls it again when the
+// locale has changed since.
+void FollowLocaleInQt();

@@ -50,61 +50,100 @@ QString variable(const char* name) {
     //: An environment variable (%1) and its value (%2), quoted.
     return value ? words(Translate("Application", "%1 is \"%2\""))
                        .arg(QLatin1String(name), QString::fromLocal8Bit(value))
-                 //: An environment variable that has no value.
+                 //: An environment variable (%1) that has no value.
                  : words(Translate("Application", "%1 is not set")).arg(QLatin1String(name));
 }
 
-// Between two things that could not be done, or two platforms that could not be found.
-QString nor() {
-    //: Joins two things that could not be done, or two platforms that could not be found.
-    return words(Translate("Application", " nor "));
+// The platforms' names as the line quotes them, each in double quotes, a comma between two.
+QString quotedNames(const QStringList& platforms) {
+    QStringList quoted;
+    for (const QString& platform : platforms)
+        quoted << u'"' + platform + u'"';
+    return quoted.join(QLatin1String(", "));
 }
 
-// The cause where Qt tried the X11 display.
-QString openDisplay() {
-    //: After "cannot": what could not be done, and why (an environment variable).
-    return words(Translate("Application", "open a display (%1)")).arg(variable("DISPLAY"));
-}
-
-// Why no display could be opened, naming the window system that Qt tried to reach.
+// Why no display could be opened, naming the window systems that Qt tried to reach and the
+// platforms asked for that it could not find. Each case is one whole message, so that every
+// language can put its parts in its own order.
 QString whyNoDisplay() {
-    QStringList causes;
+    bool wayland = false, x11 = false;
     for (const QString& platform : std::as_const(failedPlatforms)) {
         if (platform.startsWith(QLatin1String("wayland")))
-            // The socket lies in the runtime directory, which a bare login may not have.
-            //: After "cannot": what could not be done, and why (an environment variable).
-            causes << words(Translate("Application", "connect to a Wayland compositor (%1)"))
-                          .arg(std::getenv("XDG_RUNTIME_DIR")
-                                   ? variable("WAYLAND_DISPLAY")
-                                   : variable("WAYLAND_DISPLAY") + QStringLiteral(", ") +
-                                         variable("XDG_RUNTIME_DIR"));
+            wayland = true;
         else if (platform == QLatin1String("xcb"))
-            causes << openDisplay();
+            x11 = true;
     }
-    for (const QString& platform : std::as_const(unknownPlatforms))
-        //: After "cannot": the platform that Qt has no plugin of.
-        causes
-            << words(Translate("Application", "find a platform plugin named \"%1\"")).arg(platform);
-    if (causes.isEmpty()) causes << openDisplay();
-    causes.removeDuplicates();
-    //: What could not be done: one or more causes, joined by " nor ".
-    return words(Translate("Application", "cannot %1")).arg(causes.join(nor()));
+    const bool unknown = !unknownPlatforms.isEmpty();
+    if (!wayland && !unknown) x11 = true;
+    const QString display = variable("DISPLAY");
+    // The socket lies in the runtime directory, which a bare login may not have.
+    const QString socket =
+        std::getenv("XDG_RUNTIME_DIR")
+            ? variable("WAYLAND_DISPLAY")
+            //: Two environment variables, each with its value or that it has none (%1, %2).
+            : words(Translate("Application", "%1, %2"))
+                  .arg(variable("WAYLAND_DISPLAY"), variable("XDG_RUNTIME_DIR"));
+    const QString names = quotedNames(unknownPlatforms);
+    if (wayland && x11 && unknown)
+        //: Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and
+        //: the platforms asked for that Qt has no plugin of, quoted (%3).
+        return words(
+                   Translate("Application",
+                             "cannot connect to a Wayland compositor (%1) nor open a display (%2) "
+                             "nor find a platform plugin named %3: a graphical session is needed"))
+            .arg(socket, display, names);
+    if (wayland && x11)
+        //: Why the game cannot start: the Wayland variables (%1) and the X11 variable (%2).
+        return words(
+                   Translate("Application",
+                             "cannot connect to a Wayland compositor (%1) nor open a display (%2): "
+                             "a graphical session is needed"))
+            .arg(socket, display);
+    if (wayland && unknown)
+        //: Why the game cannot start: the Wayland variables (%1) and the platforms asked for
+        //: that Qt has no plugin of, quoted (%2).
+        return words(Translate("Application",
+                               "cannot connect to a Wayland compositor (%1) nor find a platform "
+                               "plugin named %2: a graphical session is needed"))
+            .arg(socket, names);
+    if (x11 && unknown)
+        //: Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt
+        //: has no plugin of, quoted (%2).
+        return words(Translate("Application",
+                               "cannot open a display (%1) nor find a platform plugin named %2: a "
+                               "graphical session is needed"))
+            .arg(display, names);
+    if (wayland)
+        //: Why the game cannot start: the Wayland variables (%1).
+        return words(Translate("Application", "cannot connect to a Wayland compositor (%1): a "
+                                              "graphical session is needed"))
+            .arg(socket);
+    if (unknown)
+        //: Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted
+        //: (%1).
+        return words(Translate("Application", "cannot find a platform plugin named %1: a "
+                                              "graphical session is needed"))
+            .arg(names);
+    //: Why the game cannot start: the X11 variable (%1).
+    return words(Translate("Application",
+                           "cannot open a display (%1): a graphical session is needed"))
+        .arg(display);
 }
 
 // The platforms asked for that Qt could not find, and those it could have started instead: a
 // typing error in a platform's name, not a missing display.
 QString whyNoPlatform() {
-    QStringList quoted;
-    for (const QString& platform : std::as_const(unknownPlatforms))
-        quoted << u'"' + platform + u'"';
-    //: The platforms asked for (%1), the environment variable that asked (%2), and the
+    if (knownPlatforms.isEmpty())
+        //: The platforms asked for, quoted (%1), and the environment variable that asked (%2);
+        //: Qt has no platform plugin at all.
+        return words(Translate("Application", "no platform plugin named %1 (%2); the platforms "
+                                              "that can be used are none"))
+            .arg(quotedNames(unknownPlatforms), variable("QT_QPA_PLATFORM"));
+    //: The platforms asked for, quoted (%1), the environment variable that asked (%2), and the
     //: platforms that Qt has plugins of (%3).
-    return words(
-               Translate("Application",
-                         "no platform plugin named %1 (%2); the platforms that can be used are %3"))
-        .arg(quoted.join(nor()), variable("QT_QPA_PLATFORM"),
-             //: No platform plugin at all.
-             knownPlatforms.isEmpty() ? words(Translate("Application", "none")) : knownPlatforms);
+    return words(Translate("Application", "no platform plugin named %1 (%2); the platforms that "
+                                          "can be used are %3"))
+        .arg(quotedNames(unknownPlatforms), variable("QT_QPA_PLATFORM"), knownPlatforms);
 }
 
 // The text of a message between a prefix and the next double quote or end of line.
@@ -127,11 +166,10 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
         QStringList names = available.split(QLatin1String(", "), Qt::SkipEmptyParts);
         names.sort();
         knownPlatforms = names.join(QLatin1String(", "));
-        if (!unknownPlatforms.isEmpty() && failedPlatforms.isEmpty())
-            std::fprintf(stderr, "%s: %s\n", programName, qPrintable(whyNoPlatform()));
-        else
-            std::fprintf(stderr, "%s: %s: %s\n", programName, qPrintable(whyNoDisplay()),
-                         Translate("Application", "a graphical session is needed").c_str());
+        const QString why = !unknownPlatforms.isEmpty() && failedPlatforms.isEmpty()
+                                ? whyNoPlatform()
+                                : whyNoDisplay();
+        std::fprintf(stderr, "%s: %s\n", programName, qPrintable(why));
         std::_Exit(1);
     }
     // Qt names each platform plugin that it could not find, or found but could not start.
@@ -158,6 +196,9 @@ Application::Application(int& argc, char** argv, const char* desktopEntry) {
         std::fprintf(stderr, "%s\n", qPrintable(warning));
     startupWarnings.clear();
     QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntry));
+    // Before the window is made, when installing a translation has no window to tell; ours wait
+    // for the first text asked for.
+    FollowLocaleInQt();
     ApplyClassicLook();
 }
 

@@ -10,47 +10,58 @@
     </message>
     <message>
         <source>%1 is not set</source>
-        <extracomment>An environment variable that has no value.</extracomment>
+        <extracomment>An environment variable (%1) that has no value.</extracomment>
         <translation>%1 ist nicht gesetzt</translation>
     </message>
     <message>
-        <source> nor </source>
-        <extracomment>Joins two things that could not be done, or two platforms that could not be found.</extracomment>
-        <translation> und </translation>
-    </message>
-    <message>
-        <source>open a display (%1)</source>
-        <extracomment>After &quot;cannot&quot;: what could not be done, and why (an environment variable).</extracomment>
-        <translation>keine Anzeige öffnen (%1)</translation>
-    </message>
-    <message>
-        <source>connect to a Wayland compositor (%1)</source>
-        <extracomment>After &quot;cannot&quot;: what could not be done, and why (an environment variable).</extracomment>
-        <translation>keine Verbindung zu einem Wayland-Compositor aufbauen (%1)</translation>
-    </message>
-    <message>
-        <source>find a platform plugin named &quot;%1&quot;</source>
-        <extracomment>After &quot;cannot&quot;: the platform that Qt has no plugin of.</extracomment>
-        <translation>kein Plattform-Plugin namens &quot;%1&quot; finden</translation>
-    </message>
-    <message>
-        <source>cannot %1</source>
-        <extracomment>What could not be done: one or more causes, joined by &quot; nor &quot;.</extracomment>
-        <translation>kann %1</translation>
-    </message>
-    <message>
         <source>no platform plugin named %1 (%2); the platforms that can be used are %3</source>
-        <extracomment>The platforms asked for (%1), the environment variable that asked (%2), and the platforms that Qt has plugins of (%3).</extracomment>
+        <extracomment>The platforms asked for, quoted (%1), the environment variable that asked (%2), and the platforms that Qt has plugins of (%3).</extracomment>
         <translation>kein Plattform-Plugin namens %1 (%2); nutzbar sind die Plattformen %3</translation>
     </message>
     <message>
-        <source>none</source>
-        <extracomment>No platform plugin at all.</extracomment>
-        <translation>keine</translation>
+        <source>%1, %2</source>
+        <extracomment>Two environment variables, each with its value or that it has none (%1, %2).</extracomment>
+        <translation>%1, %2</translation>
     </message>
     <message>
-        <source>a graphical session is needed</source>
-        <translation>eine grafische Sitzung ist nötig</translation>
+        <source>cannot connect to a Wayland compositor (%1) nor open a display (%2) nor find a platform plugin named %3: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and the platforms asked for that Qt has no plugin of, quoted (%3).</extracomment>
+        <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1), keine Anzeige öffnen (%2) und kein Plattform-Plugin namens %3 finden: eine grafische Sitzung ist nötig</translation>
+    </message>
+    <message>
+        <source>cannot connect to a Wayland compositor (%1) nor open a display (%2): a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1) and the X11 variable (%2).</extracomment>
+        <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1) und keine Anzeige öffnen (%2): eine grafische Sitzung ist nötig</translation>
+    </message>
+    <message>
+        <source>cannot connect to a Wayland compositor (%1) nor find a platform plugin named %2: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1) and the platforms asked for that Qt has no plugin of, quoted (%2).</extracomment>
+        <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1) und kein Plattform-Plugin namens %2 finden: eine grafische Sitzung ist nötig</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1) nor find a platform plugin named %2: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt has no plugin of, quoted (%2).</extracomment>
+        <translation>kann keine Anzeige öffnen (%1) und kein Plattform-Plugin namens %2 finden: eine grafische Sitzung ist nötig</translation>
+    </message>
+    <message>
+        <source>cannot connect to a Wayland compositor (%1): a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1).</extracomment>
+        <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1): eine grafische Sitzung ist nötig</translation>
+    </message>
+    <message>
+        <source>cannot find a platform plugin named %1: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted (%1).</extracomment>
+        <translation>kann kein Plattform-Plugin namens %1 finden: eine grafische Sitzung ist nötig</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1): a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the X11 variable (%1).</extracomment>
+        <translation>kann keine Anzeige öffnen (%1): eine grafische Sitzung ist nötig</translation>
+    </message>
+    <message>
+        <source>no platform plugin named %1 (%2); the platforms that can be used are none</source>
+        <extracomment>The platforms asked for, quoted (%1), and the environment variable that asked (%2); Qt has no platform plugin at all.</extracomment>
+        <translation>kein Plattform-Plugin namens %1 (%2); es sind keine Plattformen nutzbar</translation>
     </message>
 </context>
 </TS>

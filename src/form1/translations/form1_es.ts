@@ -1,0 +1,38 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Form1</name>
+    <message numerus="yes">
+        <source>big square, column %1, row %2, %n moves, solved</source>
+        <extracomment>The big square (two by two cells) at its goal: its column (%1), its row (%2) and the moves made (%n); the puzzle is solved.</extracomment>
+        <translation>
+            <numerusform>cuadrado grande, columna %1, fila %2, %n jugada, resuelto</numerusform>
+            <numerusform>cuadrado grande, columna %1, fila %2, %n jugadas, resuelto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>big square, column %1, row %2, %n moves</source>
+        <extracomment>The big square (two by two cells): its column (%1), its row (%2) and the moves made so far (%n).</extracomment>
+        <translation>
+            <numerusform>cuadrado grande, columna %1, fila %2, %n jugada</numerusform>
+            <numerusform>cuadrado grande, columna %1, fila %2, %n jugadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>flat bar, column %1, row %2</source>
+        <extracomment>A bar two cells wide and one tall, lying: its column (%1) and row (%2).</extracomment>
+        <translation>barra horizontal, columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>upright bar, column %1, row %2</source>
+        <extracomment>A bar one cell wide and two tall, standing: its column (%1) and row (%2).</extracomment>
+        <translation>barra vertical, columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>small square, column %1, row %2</source>
+        <extracomment>A square of one cell: its column (%1) and row (%2).</extracomment>
+        <translation>cuadrado pequeño, columna %1, fila %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,40 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hr">
+<context>
+    <name>Form1</name>
+    <message numerus="yes">
+        <source>big square, column %1, row %2, %n moves, solved</source>
+        <extracomment>The big square (two by two cells) at its goal: its column (%1), its row (%2) and the moves made (%n); the puzzle is solved.</extracomment>
+        <translation>
+            <numerusform>veliki kvadrat, stupac %1, redak %2, %n potez, riješeno</numerusform>
+            <numerusform>veliki kvadrat, stupac %1, redak %2, %n poteza, riješeno</numerusform>
+            <numerusform>veliki kvadrat, stupac %1, redak %2, %n poteza, riješeno</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>big square, column %1, row %2, %n moves</source>
+        <extracomment>The big square (two by two cells): its column (%1), its row (%2) and the moves made so far (%n).</extracomment>
+        <translation>
+            <numerusform>veliki kvadrat, stupac %1, redak %2, %n potez</numerusform>
+            <numerusform>veliki kvadrat, stupac %1, redak %2, %n poteza</numerusform>
+            <numerusform>veliki kvadrat, stupac %1, redak %2, %n poteza</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>flat bar, column %1, row %2</source>
+        <extracomment>A bar two cells wide and one tall, lying: its column (%1) and row (%2).</extracomment>
+        <translation>ležeći pravokutnik, stupac %1, redak %2</translation>
+    </message>
+    <message>
+        <source>upright bar, column %1, row %2</source>
+        <extracomment>A bar one cell wide and two tall, standing: its column (%1) and row (%2).</extracomment>
+        <translation>uspravni pravokutnik, stupac %1, redak %2</translation>
+    </message>
+    <message>
+        <source>small square, column %1, row %2</source>
+        <extracomment>A square of one cell: its column (%1) and row (%2).</extracomment>
+        <translation>mali kvadrat, stupac %1, redak %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,79 @@
+#!/bin/bash
+# Every catalogue whole: each language of data/po/LINGUAS has a Qt Linguist catalogue for every
+# library and a .po file for the menu entry and the AppStream file, and each holds every text of
+# the sources, translated, with as many plural forms as Qt Linguist's rules give its language.
+# Usage: translations_test.sh <source dir> <lupdate> <lrelease>
+set -euo pipefail
+
+if [ $# -ne 3 ]; then
+    echo "usage: $0 <source dir> <lupdate> <lrelease>" >&2
+    exit 2
+fi
+source=$(cd "$1" && pwd)
+lupdate=$2
+lrelease=$3
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failed=0
+fail() {
+    echo "FAIL $1"
+    failed=1
+}
+
+mapfile -t languages < <(grep -v '^#' "$source/data/po/LINGUAS")
+[ ${#languages[@]} -gt 0 ] || fail "no language in data/po/LINGUAS"
+
+for library in "$source"/src/*/; do
+    library=$(basename "$library")
+    [ -d "$source/src/$library/translations" ] || continue
+    for ts in "$source/src/$library/translations"/*.ts; do
+        language=${ts##*/"${library}"_}
+        language=${language%.ts}
+        [ "$language" = en ] || printf '%s\n' "${languages[@]}" | grep -qx "$language" ||
+            fail "$library: $language is not in data/po/LINGUAS"
+    done
+    for language in "${languages[@]}"; do
+        ts=$source/src/$library/translations/${library}_$language.ts
+        [ -f "$ts" ] || { fail "$library: no catalogue for $language"; continue; }
+        # lupdate brings a copy up to date with the sources as the target update_translations
+        # does: a text missing from the catalogue or no longer in the sources, or a plural
+        # message with fewer or more forms than the language has, changes the copy.
+        copy=$scratch/$(basename "$ts")
+        cp "$ts" "$copy"
+        "$lupdate" -silent -tr-function-alias translate+=Translate -locations none -no-obsolete \
+            "$source/src/$library" -ts "$copy" >"$scratch/lupdate.log" 2>&1 ||
+            { fail "$library/$language: lupdate"; cat "$scratch/lupdate.log"; continue; }
+        diff -u "$ts" "$copy" >"$scratch/diff.log" ||
+            { fail "$library/$language: not up to date with the sources"; cat "$scratch/diff.log"; }
+        if grep -nE 'type="(unfinished|vanished|obsolete)"|<(translation|numerusform)>\s*</' "$copy"; then
+            fail "$library/$language: unfinished or empty translations"
+        fi
+        "$lrelease" "$copy" -qm "$scratch/out.qm" >"$scratch/lrelease.log" 2>&1 ||
+            { fail "$library/$language: lrelease"; cat "$scratch/lrelease.log"; continue; }
+        if ! grep -q ' 0 unfinished)' "$scratch/lrelease.log" ||
+            grep -qiE 'ignored|untranslated|error|warning|removed' "$scratch/lrelease.log"; then
+            fail "$library/$language: lrelease reports"
+            cat "$scratch/lrelease.log"
+        fi
+    done
+done
+
+# The menu entry's and the AppStream file's texts: the template as the target
+# update_translations extracts it, and every .po file translating each of its texts.
+cmake -DSOURCE_DIR="$source" -DPOT="$scratch/quervalsk.pot" -DPOT_ONLY=ON \
+    -P "$source/cmake/UpdatePo.cmake" >"$scratch/pot.log" 2>&1 ||
+    { fail "xgettext"; cat "$scratch/pot.log"; }
+for language in "${languages[@]}"; do
+    po=$source/data/po/$language.po
+    [ -f "$po" ] || { fail "po: no $language.po"; continue; }
+    msgfmt --check --statistics -o /dev/null "$po" >"$scratch/msgfmt.log" 2>&1 ||
+        { fail "po/$language: msgfmt --check"; cat "$scratch/msgfmt.log"; continue; }
+    if grep -qE 'fuzzy|untranslated' "$scratch/msgfmt.log"; then
+        fail "po/$language: $(cat "$scratch/msgfmt.log")"
+    fi
+    msgcmp "$po" "$scratch/quervalsk.pot" >"$scratch/msgcmp.log" 2>&1 ||
+        { fail "po/$language: not every text of the templates translated"; cat "$scratch/msgcmp.log"; }
+done
+
+[ $failed = 0 ] || exit 1
+echo "all ${#languages[@]} languages whole: $(ls "$source"/src/*/translations/*.ts | wc -l) catalogues, ${#languages[@]} .po files"
