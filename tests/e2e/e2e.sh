@@ -78,8 +78,8 @@ start_game() {
             sleep 0.05
         done
         if [ -n "$window" ]; then
-            sleep 0.3 # the first paint
             read_geometry
+            [ -n "$wayland" ] || await_first_paint
             return
         fi
         kill "$pid" 2>/dev/null || true
@@ -126,6 +126,21 @@ board_on_screen() {
     board_w=${BASH_REMATCH[1]} board_h=${BASH_REMATCH[2]}
     win_x=$((BASH_REMATCH[3] - 10 * scale)) win_y=$((BASH_REMATCH[4] - 10 * scale))
     [ "$board_w,$board_h" = "$((281 * scale)),$((353 * scale))" ]
+}
+
+# An X server shows a window as soon as it is mapped, and what lay under it until the game has
+# painted it; a window manager may also move it once more after that. So a case begins once the
+# whole board shows where the window stands, up to five seconds.
+await_first_paint() {
+    local x y
+    for _ in $(seq 100); do
+        read_geometry
+        x=$win_x y=$win_y
+        board_on_screen && [ "$win_x,$win_y" = "$x,$y" ] && return
+        win_x=$x win_y=$y
+        sleep 0.05
+    done
+    fail "the window at $win_x,$win_y shows no board"
 }
 
 read_geometry() {
@@ -284,7 +299,9 @@ reset=(1147 4327)
 exit_button=(3667 4747)
 margin=(60 60)
 
-check_home_layout() {
+# Compares the last screenshot with the board at home; prints the first difference and fails if
+# there is one.
+home_layout_differs() {
     local points=() expected=() names=() got i
     for row in 0 1 2 3 4; do
         for column in 0 1 2 3; do
@@ -299,10 +316,30 @@ check_home_layout() {
     done
     mapfile -t got < <(colours_at "${points[@]}")
     for i in "${!names[@]}"; do
-        [ "${got[i]:-}" = "${expected[i]}" ] || fail "${names[i]}: at ${points[2 * i]},$((
-            points[2 * i + 1])) twips expected ${expected[i]}, got ${got[i]:-nothing}"
-        echo "ok: ${names[i]}"
+        if [ "${got[i]:-}" != "${expected[i]}" ]; then
+            echo "${names[i]}: at ${points[2 * i]},$((points[2 * i + 1])) twips expected" \
+                "${expected[i]}, got ${got[i]:-nothing}"
+            return 0
+        fi
     done
+    echo "ok: all 20 cells at home"
+    return 1
+}
+
+check_home_layout() {
+    local difference
+    if difference=$(home_layout_differs); then fail "$difference"; fi
+    echo "$difference"
+}
+
+# The same for a board still on its way home: new screenshots for up to five seconds.
+await_home_layout() {
+    for _ in $(seq 25); do
+        snap
+        home_layout_differs >/dev/null || break
+        sleep 0.2
+    done
+    check_home_layout
 }
 
 # The keyboard and what a screen reader sees. These cases run the game at scale 1 under a window
@@ -492,19 +529,16 @@ double_click)
     snap
     expect_colour 2000 1000 "$olive" "a double-click on a piece opens nothing"
     double_click "${margin[@]}"
-    snap
-    expect_colour 2000 1000 "$white" "a double-click on the grey background opens the rules"
+    await_colour 2000 1000 "$white" "a double-click on the grey background opens the rules"
     ;;
 reset)
     start_game
     drag 1687 2767 2400 2767
     drag 607 2767 1300 2767 # piece 1, right, one cell
-    snap
-    expect_colour "$(cell_x 0)" "$(cell_y 2)" "$grey" "two slides made"
+    await_colour "$(cell_x 0)" "$(cell_y 2)" "$grey" "two slides made"
     double_click "${margin[@]}"
     click "${reset[@]}"
-    snap
-    check_home_layout
+    await_home_layout
     ;;
 window_drag)
     start_game
@@ -565,8 +599,7 @@ double_click_play)
     click "${question_mark[@]}"
     await_colour 2000 1000 "$white" "\"?\" opens the rules"
     double_click "${play[@]}"
-    snap
-    expect_colour 2000 1000 "$olive" "a double-click on \"play\" closes them"
+    await_colour 2000 1000 "$olive" "a double-click on \"play\" closes them"
     # A late second click would open them again; look once more a moment later.
     sleep 0.5
     snap
