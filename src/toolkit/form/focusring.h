@@ -3,7 +3,7 @@
 // shows, from the player's first key until the next mouse press.
 #pragma once
 
-#include <Qt>
+#include <QtCore/qnamespace.h>
 #include <vector>
 
 class Label;

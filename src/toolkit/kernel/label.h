@@ -50,7 +50,7 @@ class Label {
     // What a screen reader calls the label, asked again whenever the label moves or changes.
     std::function<std::string()> AccessibleName;
 
-    // For the client area that the label stands in.
+    // What the toolkit asks of the label, beyond the handlers above.
     // What a screen reader calls the label: the name AccessibleName gives, or else its caption.
     std::string spokenName() const;
     // Whether a client point in twips lies on the label.
