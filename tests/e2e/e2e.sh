@@ -588,7 +588,10 @@ fast_flick)
         click 2400 4280
         "$fastdrag" "$(screen_x 2235)" "$(screen_y 3800)" 12 0 3 0
         sleep 0.3
-        read_geometry
+        # The move the window system took over ends with the release. Now and then KWin 5.27
+        # goes on moving the window with no button held, until the next click; then the pointer
+        # move that comes with each screenshot carries the window off the screen.
+        board_on_screen || fail "the window went on moving after the flick's release"
         expect_colour "$(cell_x 2)" "$(cell_y 2)" "$grey" "piece 5 has not come up"
         expect_colour "$(cell_x 2)" "$(cell_y 3)" "$olive" "piece 5 is at home"
     done
