@@ -202,13 +202,22 @@ expect_colour() {
     echo "ok: $4"
 }
 
-# The same for a change still on its way: new screenshots for up to five seconds.
-await_colour() {
+colour_is() { [ "$(colour_at "$1" "$2")" = "$3" ]; }
+
+# Painting reaches the screen in its own time: new screenshots, for up to five seconds, until
+# the check given (a command and its arguments) holds on one of them.
+await_screen() {
     for _ in $(seq 25); do
         snap
-        [ "$(colour_at "$1" "$2")" = "$3" ] && break
+        "$@" && return
         sleep 0.2
     done
+    return 1
+}
+
+# expect_colour for a change still on its way.
+await_colour() {
+    await_screen colour_is "$1" "$2" "$3" || true
     expect_colour "$@"
 }
 
@@ -301,7 +310,7 @@ margin=(60 60)
 
 # Compares the last screenshot with the board at home; prints the first difference and fails if
 # there is one.
-home_layout_differs() {
+home_layout_matches() {
     local points=() expected=() names=() got i
     for row in 0 1 2 3 4; do
         for column in 0 1 2 3; do
@@ -319,26 +328,21 @@ home_layout_differs() {
         if [ "${got[i]:-}" != "${expected[i]}" ]; then
             echo "${names[i]}: at ${points[2 * i]},$((points[2 * i + 1])) twips expected" \
                 "${expected[i]}, got ${got[i]:-nothing}"
-            return 0
+            return 1
         fi
     done
     echo "ok: all 20 cells at home"
-    return 1
 }
 
 check_home_layout() {
-    local difference
-    if difference=$(home_layout_differs); then fail "$difference"; fi
-    echo "$difference"
+    local result
+    result=$(home_layout_matches) || fail "$result"
+    echo "$result"
 }
 
-# The same for a board still on its way home: new screenshots for up to five seconds.
+# check_home_layout for a board still on its way home.
 await_home_layout() {
-    for _ in $(seq 25); do
-        snap
-        home_layout_differs >/dev/null || break
-        sleep 0.2
-    done
+    await_screen home_layout_matches >/dev/null || true
     check_home_layout
 }
 
@@ -389,12 +393,7 @@ cue_on() {
 }
 
 await_cue() {
-    for _ in $(seq 25); do
-        snap
-        cue_on "$1" "$2" "$3" && break
-        sleep 0.2
-    done
-    cue_on "$1" "$2" "$3" || fail "$4: no focus cue on the piece at $1,$2 twips"
+    await_screen cue_on "$1" "$2" "$3" || fail "$4: no focus cue on the piece at $1,$2 twips"
     echo "ok: $4"
 }
 
