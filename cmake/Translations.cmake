@@ -20,18 +20,30 @@ file(STRINGS ${CMAKE_SOURCE_DIR}/data/po/LINGUAS QUERVALSK_LANGUAGES REGEX "^[^#
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${CMAKE_SOURCE_DIR}/data/po/LINGUAS)
 
-# quervalsk_add_translations(TARGET): translations/<target>_<language>.ts for every language, and
-# translations/<target>_en.ts where a library has one, for the English plural forms.
+# quervalsk_add_translations(TARGET [CATALOGUE NAME]): translations/<name>_<language>.ts for every
+# language, and translations/<name>_en.ts where a library has one, for the English plural forms,
+# built into the target as :/i18n/<name>_<language>.qm. The catalogues take the target's name
+# unless CATALOGUE gives another.
 function(quervalsk_add_translations target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "CATALOGUE" "")
+    set(catalogue ${target})
+    if(arg_CATALOGUE)
+        set(catalogue ${arg_CATALOGUE})
+    endif()
+    # The loader reads a catalogue's name up to the first "_" of its file name.
+    if(catalogue MATCHES "_")
+        message(FATAL_ERROR "translations of ${target}: the catalogue's name ${catalogue} has a _; "
+                            "name it with CATALOGUE")
+    endif()
     set(languages ${QUERVALSK_LANGUAGES})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/translations/${target}_en.ts)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/translations/${catalogue}_en.ts)
         list(PREPEND languages en)
     endif()
     set(qm_files)
     set(ts_files)
     foreach(language IN LISTS languages)
-        set(ts translations/${target}_${language}.ts)
-        set(name ${target}_${language})
+        set(ts translations/${catalogue}_${language}.ts)
+        set(name ${catalogue}_${language})
         set(qm ${CMAKE_CURRENT_BINARY_DIR}/i18n/${name}.qm)
         add_custom_command(
             OUTPUT ${qm}
@@ -42,13 +54,15 @@ function(quervalsk_add_translations target)
         list(APPEND qm_files ${qm})
         list(APPEND ts_files ${CMAKE_CURRENT_SOURCE_DIR}/${ts})
     endforeach()
-    qt_add_resources(${target} ${target}_translations PREFIX /i18n
+    # In a static library the resources are an object library of their own, which CMake links
+    # into every program that links the library, so that they register themselves at start.
+    qt_add_resources(${target} ${catalogue}_translations PREFIX /i18n
                      BASE ${CMAKE_CURRENT_BINARY_DIR}/i18n FILES ${qm_files})
     if(LUPDATE)
-        add_custom_target(${target}_lupdate
+        add_custom_target(${catalogue}_lupdate
             COMMAND ${LUPDATE} -tr-function-alias translate+=Translate -locations none
                     -no-obsolete ${CMAKE_CURRENT_SOURCE_DIR} -ts ${ts_files}
             VERBATIM)
-        add_dependencies(update_translations ${target}_lupdate)
+        add_dependencies(update_translations ${catalogue}_lupdate)
     endif()
 endfunction()

@@ -29,7 +29,10 @@ for library in "$source"/src/*/; do
     for ts in "$source/src/$library/translations"/*.ts; do
         language=${ts##*/"${library}"_}
         language=${language%.ts}
-        [ "$language" = en ] || printf '%s\n' "${languages[@]}" | grep -qx "$language" ||
+        # Matched in the shell: bash's printf writes a line at a time, so a grep -q that quits at
+        # the first match can leave it writing into a closed pipe, which pipefail takes for a
+        # language missing.
+        [ "$language" = en ] || [[ " ${languages[*]} " == *" $language "* ]] ||
             fail "$library: $language is not in data/po/LINGUAS"
     done
     for language in "${languages[@]}"; do

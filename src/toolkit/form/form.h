@@ -55,7 +55,6 @@ class Form : public Container, public LabelSite {
     KeyHandler KeyDown;
 
     QWidget* host() const override;
-    Form& form() override { return *this; }
     // The top-level window, frame included.
     QWidget* window() const;
 

@@ -1,7 +1,6 @@
 // Anything that holds windowed controls: the form's client area or a frame.
 #pragma once
 
-class Form;
 class QWidget;
 
 class Container {
@@ -9,6 +8,4 @@ class Container {
     virtual ~Container() = default;
     // The Qt widget that the children of this container live in.
     virtual QWidget* host() const = 0;
-    // The form that the container belongs to.
-    virtual Form& form() = 0;
 };

@@ -7,6 +7,9 @@
 #include <functional>
 
 class FormWindow : public QWidget {
+    // Its own class name tells a screen reader's factory the window from the widgets inside it.
+    Q_OBJECT
+
   public:
     // The frame's width in logical pixels on each side of the client area.
     static constexpr int border = 2;

@@ -28,11 +28,11 @@ class Button : public QPushButton {
 
 } // namespace
 
-CommandButton::CommandButton(Container& parent, float left, float top, float width, float height,
+CommandButton::CommandButton(ControlSite site, float left, float top, float width, float height,
                              const std::string& caption, const Font& font)
-    : WindowedControl(new Button(QString::fromStdString(caption), parent.host()), left, top, width,
-                      height),
-      form_(parent.form()) {
+    : WindowedControl(new Button(QString::fromStdString(caption), site.container.host()), left, top,
+                      width, height),
+      form_(site.form) {
     auto* button = static_cast<QPushButton*>(widget());
     button->setFont(toQFont(font));
     // Tab reaches the button, a click doesn't take the focus from where the keys left it.

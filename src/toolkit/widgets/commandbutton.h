@@ -2,7 +2,7 @@
 // once Tab has brought the focus to it.
 #pragma once
 
-#include "container.h"
+#include "controlsite.h"
 #include "font.h"
 #include "mouse.h"
 #include "windowedcontrol.h"
@@ -11,7 +11,7 @@
 
 class CommandButton : public WindowedControl {
   public:
-    CommandButton(Container& parent, float left, float top, float width, float height,
+    CommandButton(ControlSite site, float left, float top, float width, float height,
                   const std::string& caption, const Font& font);
 
     std::string Caption() const;

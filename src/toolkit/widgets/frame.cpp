@@ -7,8 +7,9 @@
 
 #include <QFrame>
 
-Frame::Frame(Container& parent, float left, float top, float width, float height)
-    : WindowedControl(new QFrame(parent.host()), left, top, width, height), form_(parent.form()) {
+Frame::Frame(ControlSite site, float left, float top, float width, float height)
+    : WindowedControl(new QFrame(site.container.host()), left, top, width, height),
+      form_(site.form) {
     auto* frame = static_cast<QFrame*>(widget());
     frame->setFrameShape(QFrame::NoFrame);
     frame->setAutoFillBackground(true);

@@ -3,18 +3,20 @@
 #pragma once
 
 #include "container.h"
+#include "controlsite.h"
 #include "windowedcontrol.h"
 
 #include <QPointer>
 
 class Frame : public WindowedControl, public Container {
   public:
-    Frame(Container& parent, float left, float top, float width, float height);
+    Frame(ControlSite site, float left, float top, float width, float height);
 
     void SetVisible(bool visible) override;
 
     QWidget* host() const override { return widget(); }
-    Form& form() override { return form_; }
+    // The form the frame stands on, which its controls belong to as well.
+    Form& form() const { return form_; }
 
   private:
     Form& form_;
