@@ -6,6 +6,7 @@ namespace {
 struct Shape {
     int width;
     int height;
+    // Pieces with the same shape are interchangeable; this names the shape (1..4).
     int shapeClass;
     int homeColumn;
     int homeRow;
@@ -50,29 +51,12 @@ Board Board::home() {
     return board;
 }
 
-int Board::width(int piece) {
-    return validPiece(piece) ? shapes[piece].width : 0;
-}
-
-int Board::height(int piece) {
-    return validPiece(piece) ? shapes[piece].height : 0;
-}
-
-int Board::shapeClass(int piece) {
-    return validPiece(piece) ? shapes[piece].shapeClass : 0;
-}
-
 int Board::column(int piece) const {
     return validPiece(piece) ? anchors_[piece] % Columns : -1;
 }
 
 int Board::row(int piece) const {
     return validPiece(piece) ? anchors_[piece] / Columns : -1;
-}
-
-int Board::pieceAt(int column, int row) const {
-    if (column < 0 || column >= Columns || row < 0 || row >= Rows) return -1;
-    return grid()[row * Columns + column];
 }
 
 Board::Grid Board::grid() const {
