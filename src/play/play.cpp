@@ -69,20 +69,24 @@ bool Play::nextCellFree(int Index, Direction direction) const {
     const float L = piece.Left(), T = piece.Top(), W = piece.Width(), H = piece.Height();
     switch (direction) {
     case Direction::Right:
-        return free(L + W + 500, T + 500) && (H <= 1000 || free(L + W + 500, T + 1500));
+        return showsBackground(L + W + 500, T + 500) &&
+               (H <= 1000 || showsBackground(L + W + 500, T + 1500));
     case Direction::Left:
-        return free(L - 500, T + 500) && (H <= 1000 || free(L - 500, T + 1500));
+        return showsBackground(L - 500, T + 500) &&
+               (H <= 1000 || showsBackground(L - 500, T + 1500));
     case Direction::Down:
-        return free(L + 500, T + H + 500) && (W <= 1000 || free(L + 1500, T + H + 500));
+        return showsBackground(L + 500, T + H + 500) &&
+               (W <= 1000 || showsBackground(L + 1500, T + H + 500));
     case Direction::Up:
-        return free(L + 500, T - 500) && (W <= 1000 || free(L + 1500, T - 500));
+        return showsBackground(L + 500, T - 500) &&
+               (W <= 1000 || showsBackground(L + 1500, T - 500));
     case Direction::None:
         break;
     }
     return false;
 }
 
-bool Play::free(float x, float y) const {
+bool Play::showsBackground(float x, float y) const {
     // Only the grey background reads this high: pieces, their captions and the world outside
     // the window (-1) all read below.
     return form.Point(x, y) >= 1000000;

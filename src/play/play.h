@@ -18,7 +18,7 @@ class Play {
 
     Direction chosenDirection() const;
     bool nextCellFree(int Index, Direction direction) const;
-    bool free(float x, float y) const;
+    bool showsBackground(float x, float y) const;
     void step(int Index, Direction direction);
     void slide(int Index, Direction direction);
     void finish();
