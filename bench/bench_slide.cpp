@@ -38,7 +38,7 @@ void BM_Replay63(benchmark::State& state) {
             window->repaint();
         }
         state.PauseTiming();
-        if (game.form.Label1[0].BackColor() != 150)
+        if (game.form.Label1[0].BackColor() != GoalColour)
             state.SkipWithError("the replay did not reach the goal");
         game.form.Command2_Click();
         state.ResumeTiming();
