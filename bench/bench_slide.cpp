@@ -1,5 +1,6 @@
 // How long the game takes to handle a slide, end to end through the real window, and a probe.
 #include "application.h"
+#include "boardnumbers.h"
 #include "gamefixture.h"
 #include "storedsolution.h"
 

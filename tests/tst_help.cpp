@@ -1,4 +1,5 @@
 // The help panel and its buttons: the rules text, opening, closing, a new game.
+#include "boardnumbers.h"
 #include "gamefixture.h"
 
 #include <QTest>

@@ -2,6 +2,7 @@
 // focus cue, and the whole solution played with arrow keys.
 #include "application.h"
 #include "board.h"
+#include "boardnumbers.h"
 #include "gamefixture.h"
 #include "storedsolution.h"
 

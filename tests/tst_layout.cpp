@@ -1,4 +1,5 @@
 // The window as it first shows: every control at its design place, the pieces at home.
+#include "boardnumbers.h"
 #include "gamefixture.h"
 
 #include <QFontDatabase>

@@ -1,4 +1,5 @@
 // Point reads the colour painted on the form's own surface, whatever lies on top of it.
+#include "boardnumbers.h"
 #include "gamefixture.h"
 
 #include <QTest>

@@ -1,5 +1,6 @@
 // The stored 63-move solution, played through the real window, against the solver's own board.
 #include "board.h"
+#include "boardnumbers.h"
 #include "gamefixture.h"
 #include "storedsolution.h"
 

@@ -1,4 +1,5 @@
 // Dragging pieces: the gate, the choice of direction, probing, sliding, counting and the goal.
+#include "boardnumbers.h"
 #include "gamefixture.h"
 
 #include <QTest>

@@ -3,6 +3,7 @@
 // seen, what a screen reader hears of each piece must name where it stands, the focus must be on a
 // control that shows, and the panel and "?" must be in the state that the clicks and keys imply.
 #include "application.h"
+#include "boardnumbers.h"
 #include "gamefixture.h"
 
 #include <QAccessible>
