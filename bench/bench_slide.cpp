@@ -1,5 +1,6 @@
 // How long the game takes to handle a slide, end to end through the real window, and a probe.
 #include "application.h"
+#include "boardnumbers.h"
 #include "gamefixture.h"
 #include "storedsolution.h"
 
@@ -38,7 +39,7 @@ void BM_Replay63(benchmark::State& state) {
             window->repaint();
         }
         state.PauseTiming();
-        if (game.form.Label1[0].BackColor() != 150)
+        if (game.form.Label1[0].BackColor() != GoalColour)
             state.SkipWithError("the replay did not reach the goal");
         game.form.Command2_Click();
         state.ResumeTiming();

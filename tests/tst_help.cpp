@@ -1,12 +1,11 @@
 // The help panel and its buttons: the rules text, opening, closing, a new game.
+#include "boardnumbers.h"
 #include "gamefixture.h"
 
 #include <QTest>
 #include <QTextEdit>
 
 namespace {
-
-const std::string twelveSpaces(12, ' ');
 
 // A grey spot of the background that the open panel doesn't cover.
 const QPointF margin(60, 60);
@@ -146,9 +145,9 @@ void TestHelp::resetStartsANewGame() {
         const int cells[9][2] = {{0, 2}, {0, 1}, {1, 1}, {2, 0}, {0, 0},
                                  {2, 1}, {2, 2}, {2, 3}, {3, 3}};
         for (int i = 0; i < 9; ++i)
-            f.Label1[i].Move(120 + 1080 * cells[i][0], 120 + 1080 * cells[i][1]);
+            f.Label1[i].Move(cellLeft(cells[i][0]), cellTop(cells[i][1]));
         game.drag(0, 0, 600);
-        QCOMPARE(f.Label1[0].BackColor(), 150);
+        QCOMPARE(f.Label1[0].BackColor(), GoalColour);
     }
     QCOMPARE(f.moveCount, std::int16_t(inGoal ? 3 : 2));
     game.doubleClick(margin.x(), margin.y());
@@ -161,9 +160,9 @@ void TestHelp::resetStartsANewGame() {
     for (int i = 0; i < 9; ++i)
         QCOMPARE(game.placeOf(i), home[i]);
     QCOMPARE(f.moveCount, std::int16_t(0));
-    QCOMPARE(f.Label1[0].Caption(), twelveSpaces + "0");
-    QCOMPARE(f.Label1[0].BackColor(), 32896);
-    QCOMPARE(f.Point(500, 1800), 32896);
+    QCOMPARE(f.Label1[0].Caption(), countCaption(0));
+    QCOMPARE(f.Label1[0].BackColor(), PieceColour);
+    QCOMPARE(f.Point(500, 1800), PieceColour);
     QVERIFY(!f.Frame1.Visible());
     QVERIFY(!f.Command1.Visible());
     QCOMPARE(f.armed, armedBefore);

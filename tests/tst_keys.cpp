@@ -2,6 +2,7 @@
 // focus cue, and the whole solution played with arrow keys.
 #include "application.h"
 #include "board.h"
+#include "boardnumbers.h"
 #include "gamefixture.h"
 #include "storedsolution.h"
 
@@ -12,8 +13,6 @@
 #include <QTextEdit>
 
 namespace {
-
-const std::string twelveSpaces(12, ' ');
 
 // "?" in a Tab sequence, where the pieces are 0 to 8.
 constexpr int questionMark = 9;
@@ -153,7 +152,7 @@ void TestKeys::keys() {
     game.key(Qt::Key(key));
     QCOMPARE(game.placeOf(piece == questionMark ? 2 : piece), place);
     QCOMPARE(f.moveCount, count);
-    QCOMPARE(f.Label1[0].Caption(), twelveSpaces + std::to_string(count));
+    QCOMPARE(f.Label1[0].Caption(), countCaption(count));
     QCOMPARE(f.Command1.widget()->isVisible(), questionMarkShows);
     QCOMPARE(f.Frame1.widget()->isVisible(), panelShows);
     if (piece != questionMark && !panelShows) QCOMPARE(game.focusedPiece(), piece);
@@ -368,9 +367,10 @@ void TestKeys::cueNeverChangesPoint() {
         const Label& p = f.Label1[i];
         const float L = p.Left(), T = p.Top(), W = p.Width(), H = p.Height();
         for (QPointF q :
-             {QPointF(L + W + 500, T + 500), QPointF(L + W + 500, T + 1500),
-              QPointF(L - 500, T + 500), QPointF(L - 500, T + 1500), QPointF(L + 500, T + H + 500),
-              QPointF(L + 1500, T + H + 500), QPointF(L + 500, T - 500), QPointF(L + 1500, T - 500),
+             {QPointF(L + W + ProbeNear, T + ProbeNear), QPointF(L + W + ProbeNear, T + ProbeFar),
+              QPointF(L - ProbeNear, T + ProbeNear), QPointF(L - ProbeNear, T + ProbeFar),
+              QPointF(L + ProbeNear, T + H + ProbeNear), QPointF(L + ProbeFar, T + H + ProbeNear),
+              QPointF(L + ProbeNear, T - ProbeNear), QPointF(L + ProbeFar, T - ProbeNear),
               QPointF(L + 80, T + 80), QPointF(L + W - 80, T + H - 80)})
             probes.push_back({q, f.Point(float(q.x()), float(q.y()))});
     }
@@ -407,12 +407,11 @@ void TestKeys::wholeSolutionByKeys() {
         game.key(arrow(move.direction));
         QCOMPARE(game.focusedPiece(), move.piece);
         for (int i = 0; i < 9; ++i)
-            QCOMPARE(game.placeOf(i),
-                     QPointF(120 + 1080 * board.column(i), 120 + 1080 * board.row(i)));
+            QCOMPARE(game.placeOf(i), QPointF(cellLeft(board.column(i)), cellTop(board.row(i))));
         QCOMPARE(f.moveCount, std::int16_t(n + 1));
-        QCOMPARE(f.Label1[0].BackColor(), n + 1 == moves.size() ? 150 : 32896);
+        QCOMPARE(f.Label1[0].BackColor(), n + 1 == moves.size() ? GoalColour : PieceColour);
     }
-    QCOMPARE(f.Label1[0].Caption(), twelveSpaces + "63");
+    QCOMPARE(f.Label1[0].Caption(), countCaption(63));
 }
 
 void TestKeys::enterOnExitEndsTheGame() {

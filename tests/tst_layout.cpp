@@ -1,4 +1,5 @@
 // The window as it first shows: every control at its design place, the pieces at home.
+#include "boardnumbers.h"
 #include "gamefixture.h"
 
 #include <QFontDatabase>
@@ -9,10 +10,6 @@
 #include <QTest>
 #include <QWidget>
 #include <QtMath>
-
-namespace {
-const std::string twelveSpaces(12, ' ');
-}
 
 class TestLayout : public QObject {
     Q_OBJECT
@@ -72,11 +69,11 @@ void TestLayout::controlGeometry() {
 void TestLayout::startState() {
     GameFixture game;
     Form1& f = game.form;
-    QCOMPARE(f.gridStep, 1080);
+    QCOMPARE(f.gridStep, CellPitch);
     QCOMPARE(f.moveCount, std::int16_t(0));
-    QCOMPARE(f.Label1[0].Caption(), twelveSpaces + "0");
+    QCOMPARE(f.Label1[0].Caption(), countCaption(0));
     for (int i = 0; i < 9; ++i) {
-        QCOMPARE(f.Label1[i].BackColor(), 32896);
+        QCOMPARE(f.Label1[i].BackColor(), PieceColour);
         if (i > 0) QVERIFY(f.Label1[i].Caption().empty());
     }
     QVERIFY(!f.Frame1.Visible());
@@ -96,9 +93,9 @@ void TestLayout::freeCells() {
     // Read off the painted window: exactly the cells at column 2 and 3 of row 2 show grey.
     GameFixture game;
     QStringList free;
-    for (int row = 0; row < 5; ++row)
-        for (int column = 0; column < 4; ++column)
-            if (game.form.Point(120 + 1080 * column + 487, 120 + 1080 * row + 487) >= 1000000)
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column)
+            if (game.form.Point(cellLeft(column) + 487, cellTop(row) + 487) >= BlockedBelow)
                 free << QStringLiteral("%1,%2").arg(column).arg(row);
     QCOMPARE(free, QStringList({"2,2", "3,2"}));
 }

@@ -1,4 +1,5 @@
 // Point reads the colour painted on the form's own surface, whatever lies on top of it.
+#include "boardnumbers.h"
 #include "gamefixture.h"
 
 #include <QTest>
@@ -36,8 +37,8 @@ void TestPoint::reads_data() {
     QTest::newRow("free cell") << 3000.f << 2700.f << 0xF0F0F0;
     QTest::newRow("gap between pieces") << 2230.f << 500.f << 0xF0F0F0;
     QTest::newRow("margin at the window's edge") << 60.f << 60.f << 0xF0F0F0;
-    QTest::newRow("piece 1") << 500.f << 2700.f << 32896;
-    QTest::newRow("the big square") << 200.f << 200.f << 32896;
+    QTest::newRow("piece 1") << 500.f << 2700.f << PieceColour;
+    QTest::newRow("the big square") << 200.f << 200.f << PieceColour;
     QTest::newRow("top-left corner of the client area") << 0.f << 0.f << 0xF0F0F0;
     QTest::newRow("left of the window") << -1.f << 100.f << -1;
     QTest::newRow("above the window") << 100.f << -0.5f << -1;
@@ -59,10 +60,10 @@ void TestPoint::followsEveryMove() {
     Form1& f = game.form;
     QCOMPARE(f.Point(2700, 2700), 0xF0F0F0);
     f.Label1[2].Move(2280, 2280);
-    QCOMPARE(f.Point(2700, 2700), 32896);
+    QCOMPARE(f.Point(2700, 2700), PieceColour);
     QCOMPARE(f.Point(1600, 2700), 0xF0F0F0);
-    f.Label1[2].SetBackColor(150);
-    QCOMPARE(f.Point(2700, 2700), 150);
+    f.Label1[2].SetBackColor(GoalColour);
+    QCOMPARE(f.Point(2700, 2700), GoalColour);
     // The caption's black text reads as itself, below any background.
     QVERIFY(!captionInk(f, f.Label1[0]).isEmpty());
 }
@@ -73,10 +74,10 @@ void TestPoint::readsBeneathWindowedControls() {
     Form1& f = game.form;
     f.Frame1.SetVisible(true);
     QVERIFY(f.Frame1.widget()->isVisible());
-    QCOMPARE(f.Point(500, 1800), 32896);     // piece 0 under the panel
-    QCOMPARE(f.Point(3000, 2700), 0xF0F0F0); // free cell under the panel
-    QCOMPARE(f.Point(4000, 2800), 0xF0F0F0); // under "?"
-    QCOMPARE(f.Point(1500, 3800), 32896);    // piece 8 under the panel's buttons
+    QCOMPARE(f.Point(500, 1800), PieceColour);  // piece 0 under the panel
+    QCOMPARE(f.Point(3000, 2700), 0xF0F0F0);    // free cell under the panel
+    QCOMPARE(f.Point(4000, 2800), 0xF0F0F0);    // under "?"
+    QCOMPARE(f.Point(1500, 3800), PieceColour); // piece 8 under the panel's buttons
 }
 
 void TestPoint::captionIsNeverClipped_data() {
@@ -92,7 +93,7 @@ void TestPoint::captionIsNeverClipped() {
     QFETCH(int, count);
     GameFixture game;
     Label& bigSquare = game.form.Label1[0];
-    bigSquare.SetCaption(std::string(12, ' ') + std::to_string(count));
+    bigSquare.SetCaption(countCaption(count));
     const QRectF ink = captionInk(game.form, bigSquare);
     const QRectF label(bigSquare.Left(), bigSquare.Top(), bigSquare.Width(), bigSquare.Height());
     QVERIFY(!ink.isEmpty());

@@ -1,5 +1,6 @@
 // The stored 63-move solution, played through the real window, against the solver's own board.
 #include "board.h"
+#include "boardnumbers.h"
 #include "gamefixture.h"
 #include "storedsolution.h"
 
@@ -23,7 +24,7 @@ void TestReplay::wholeSolution() {
         QCOMPARE(board.move(move.piece, move.direction), move.cells);
         playMove(game, move);
         for (int i = 0; i < 9; ++i) {
-            const QPointF expected(120 + 1080 * board.column(i), 120 + 1080 * board.row(i));
+            const QPointF expected(cellLeft(board.column(i)), cellTop(board.row(i)));
             const QPointF actual(f.Label1[i].Left(), f.Label1[i].Top());
             QVERIFY2(actual == expected, qPrintable(QStringLiteral("move %1: piece %2 at %3,%4")
                                                         .arg(n + 1)
@@ -32,12 +33,12 @@ void TestReplay::wholeSolution() {
                                                         .arg(actual.y())));
         }
         QCOMPARE(f.moveCount, std::int16_t(n + 1));
-        QCOMPARE(f.Label1[0].BackColor(), n + 1 == moves.size() ? 150 : 32896);
+        QCOMPARE(f.Label1[0].BackColor(), n + 1 == moves.size() ? GoalColour : PieceColour);
     }
     QCOMPARE(f.Label1[0].Left(), 120.f);
     QCOMPARE(f.Label1[0].Top(), 3360.f);
-    QCOMPARE(f.Point(200, 3500), 150);
-    QCOMPARE(f.Label1[0].Caption(), std::string(12, ' ') + "63");
+    QCOMPARE(f.Point(200, 3500), GoalColour);
+    QCOMPARE(f.Label1[0].Caption(), countCaption(63));
 }
 
 QTEST_MAIN(TestReplay)

@@ -1,16 +1,15 @@
 // Dragging pieces: the gate, the choice of direction, probing, sliding, counting and the goal.
+#include "boardnumbers.h"
 #include "gamefixture.h"
 
 #include <QTest>
 
 namespace {
 
-const std::string twelveSpaces(12, ' ');
-
 // Puts every piece at a column and row of its own, bypassing play, to set up a position.
 void arrange(Form1& f, const std::array<QPoint, 9>& cells) {
     for (int i = 0; i < 9; ++i)
-        f.Label1[i].Move(120 + 1080 * cells[i].x(), 120 + 1080 * cells[i].y());
+        f.Label1[i].Move(cellLeft(cells[i].x()), cellTop(cells[i].y()));
 }
 
 } // namespace
@@ -77,10 +76,10 @@ void TestSlide::slide() {
     game.drag(piece, dx, dy);
     QCOMPARE(game.placeOf(piece), expected);
     QCOMPARE(f.moveCount, count);
-    QCOMPARE(f.Label1[0].Caption(), twelveSpaces + std::to_string(count));
-    QCOMPARE(f.Label1[0].BackColor(), 32896);
+    QCOMPARE(f.Label1[0].Caption(), countCaption(count));
+    QCOMPARE(f.Label1[0].BackColor(), PieceColour);
     // The board shows what the pieces say: the moved piece reads olive at its new place.
-    QCOMPARE(f.Point(expected.x() + 487, expected.y() + 487), 32896);
+    QCOMPARE(f.Point(expected.x() + 487, expected.y() + 487), PieceColour);
 }
 
 void TestSlide::thresholdIsStrict_data() {
@@ -89,12 +88,13 @@ void TestSlide::thresholdIsStrict_data() {
     QTest::addColumn<float>("dy");
     QTest::addColumn<bool>("slides");
 
-    QTest::newRow("400 right") << 2 << 400.f << 0.f << false;
-    QTest::newRow("400.5 right") << 2 << 400.5f << 0.f << true;
-    QTest::newRow("400 down") << 3 << 0.f << 400.f << false;
-    QTest::newRow("400.5 down") << 3 << 0.f << 400.5f << true;
-    QTest::newRow("400 up") << 5 << 0.f << -400.f << false;
-    QTest::newRow("400.5 up") << 5 << 0.f << -400.5f << true;
+    const float at = DragThreshold, beyond = DragThreshold + 0.5f;
+    QTest::newRow("right, at the threshold") << 2 << at << 0.f << false;
+    QTest::newRow("right, half a twip beyond") << 2 << beyond << 0.f << true;
+    QTest::newRow("down, at the threshold") << 3 << 0.f << at << false;
+    QTest::newRow("down, half a twip beyond") << 3 << 0.f << beyond << true;
+    QTest::newRow("up, at the threshold") << 5 << 0.f << -at << false;
+    QTest::newRow("up, half a twip beyond") << 5 << 0.f << -beyond << true;
 }
 
 void TestSlide::thresholdIsStrict() {
@@ -209,7 +209,7 @@ void TestSlide::onePressOneSlide() {
     game.drag(2, -600, 0);
     QCOMPARE(game.placeOf(2), QPointF(1200, 2280));
     QCOMPARE(f.moveCount, std::int16_t(2));
-    QCOMPARE(f.Label1[0].Caption(), twelveSpaces + "2");
+    QCOMPARE(f.Label1[0].Caption(), countCaption(2));
 }
 
 void TestSlide::goalColour() {
@@ -220,20 +220,20 @@ void TestSlide::goalColour() {
                 QPoint(2, 2), QPoint(2, 3), QPoint(3, 3)});
     game.drag(0, 0, 600);
     QCOMPARE(game.placeOf(0), QPointF(120, 3360));
-    QCOMPARE(f.Label1[0].BackColor(), 150);
-    QCOMPARE(f.Point(200, 3500), 150);
+    QCOMPARE(f.Label1[0].BackColor(), GoalColour);
+    QCOMPARE(f.Point(200, 3500), GoalColour);
     QCOMPARE(f.moveCount, std::int16_t(1));
 
     // Any later finish paints it olive and then dark red again, whichever piece was dragged.
     game.drag(6, 600, 0);
     QCOMPARE(f.moveCount, std::int16_t(1));
-    QCOMPARE(f.Label1[0].BackColor(), 150);
+    QCOMPARE(f.Label1[0].BackColor(), GoalColour);
 
     // Out of the goal it stays olive; it is still movable and the count goes on.
     game.drag(0, 0, -600);
     QCOMPARE(game.placeOf(0), QPointF(120, 2280));
-    QCOMPARE(f.Label1[0].BackColor(), 32896);
-    QCOMPARE(f.Point(200, 2400), 32896);
+    QCOMPARE(f.Label1[0].BackColor(), PieceColour);
+    QCOMPARE(f.Point(200, 2400), PieceColour);
     QCOMPARE(f.moveCount, std::int16_t(2));
 }
 
@@ -243,11 +243,11 @@ void TestSlide::counterStopsAtItsTop() {
     f.moveCount = 32766;
     game.drag(2, 600, 0);
     QCOMPARE(f.moveCount, std::int16_t(32767));
-    QCOMPARE(f.Label1[0].Caption(), twelveSpaces + "32767");
+    QCOMPARE(f.Label1[0].Caption(), countCaption(32767));
     game.drag(2, -600, 0);
     QCOMPARE(game.placeOf(2), QPointF(1200, 2280));
     QCOMPARE(f.moveCount, std::int16_t(32767));
-    QCOMPARE(f.Label1[0].Caption(), twelveSpaces + "32767");
+    QCOMPARE(f.Label1[0].Caption(), countCaption(32767));
 }
 
 QTEST_MAIN(TestSlide)

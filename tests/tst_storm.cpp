@@ -3,6 +3,7 @@
 // seen, what a screen reader hears of each piece must name where it stands, the focus must be on a
 // control that shows, and the panel and "?" must be in the state that the clicks and keys imply.
 #include "application.h"
+#include "boardnumbers.h"
 #include "gamefixture.h"
 
 #include <QAccessible>
@@ -421,15 +422,16 @@ void Storm::check(int index, const std::array<QPointF, 9>& before, bool wasReset
     static const QSizeF sizes[9] = {{2055, 2055}, {975, 975},  {975, 975},
                                     {2055, 975},  {2055, 975}, {2055, 975},
                                     {2055, 975},  {975, 2055}, {975, 2055}};
-    int covered[4][5] = {};
+    int covered[Columns][Rows] = {};
     for (int i = 0; i < 9; ++i) {
         const Label& l = f.Label1[i];
         QVERIFY2(QSizeF(l.Width(), l.Height()) == sizes[i], qPrintable(where));
-        const int column = (int(l.Left()) - 120) / 1080, row = (int(l.Top()) - 120) / 1080;
-        QVERIFY2(l.Left() == 120 + 1080 * column && l.Top() == 120 + 1080 * row,
+        const int column = (int(l.Left()) - BoardMargin) / CellPitch;
+        const int row = (int(l.Top()) - BoardMargin) / CellPitch;
+        QVERIFY2(l.Left() == cellLeft(column) && l.Top() == cellTop(row),
                  qPrintable(where + QStringLiteral(": piece %1 off the grid").arg(i)));
-        const int w = l.Width() > 1000 ? 2 : 1, h = l.Height() > 1000 ? 2 : 1;
-        QVERIFY2(column >= 0 && row >= 0 && column + w <= 4 && row + h <= 5,
+        const int w = l.Width() > LongSide ? 2 : 1, h = l.Height() > LongSide ? 2 : 1;
+        QVERIFY2(column >= 0 && row >= 0 && column + w <= Columns && row + h <= Rows,
                  qPrintable(where + QStringLiteral(": piece %1 off the board").arg(i)));
         for (int c = column; c < column + w; ++c)
             for (int r = row; r < row + h; ++r)
@@ -447,12 +449,13 @@ void Storm::check(int index, const std::array<QPointF, 9>& before, bool wasReset
         f.moveCount == count,
         qPrintable(where +
                    QStringLiteral(": count %1, slides %2").arg(f.moveCount).arg(expected_.slides)));
-    QVERIFY2(f.Label1[0].Caption() == std::string(12, ' ') + std::to_string(count),
+    QVERIFY2(f.Label1[0].Caption() == countCaption(count),
              qPrintable(where + QStringLiteral(": the big square shows \"%1\", slides %2")
                                     .arg(QString::fromStdString(f.Label1[0].Caption()))
                                     .arg(count)));
-    const bool inGoal = f.Label1[0].Left() == 120 && f.Label1[0].Top() == 3360;
-    QVERIFY2(f.Label1[0].BackColor() == (inGoal ? 150 : 32896), qPrintable(where));
+    // The goal is the lower-left place: column 0, row 3.
+    const bool inGoal = f.Label1[0].Left() == cellLeft(0) && f.Label1[0].Top() == cellTop(3);
+    QVERIFY2(f.Label1[0].BackColor() == (inGoal ? GoalColour : PieceColour), qPrintable(where));
 
     // What a screen reader hears of each piece: its kind and where it stands now.
     QAccessibleInterface* client = QAccessible::queryAccessibleInterface(f.host());
@@ -464,8 +467,8 @@ void Storm::check(int index, const std::array<QPointF, 9>& before, bool wasReset
                                    : "upright bar";
         QString name = QStringLiteral("%1, column %2, row %3")
                            .arg(QLatin1String(kind))
-                           .arg((int(l.Left()) - 120) / 1080 + 1)
-                           .arg((int(l.Top()) - 120) / 1080 + 1);
+                           .arg((int(l.Left()) - BoardMargin) / CellPitch + 1)
+                           .arg((int(l.Top()) - BoardMargin) / CellPitch + 1);
         if (i == 0)
             name += QStringLiteral(", %1 %2%3")
                         .arg(count)

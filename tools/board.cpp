@@ -6,6 +6,7 @@ namespace {
 struct Shape {
     int width;
     int height;
+    // Pieces with the same shape are interchangeable; this names the shape (1..4).
     int shapeClass;
     int homeColumn;
     int homeRow;
@@ -50,29 +51,12 @@ Board Board::home() {
     return board;
 }
 
-int Board::width(int piece) {
-    return validPiece(piece) ? shapes[piece].width : 0;
-}
-
-int Board::height(int piece) {
-    return validPiece(piece) ? shapes[piece].height : 0;
-}
-
-int Board::shapeClass(int piece) {
-    return validPiece(piece) ? shapes[piece].shapeClass : 0;
-}
-
 int Board::column(int piece) const {
     return validPiece(piece) ? anchors_[piece] % Columns : -1;
 }
 
 int Board::row(int piece) const {
     return validPiece(piece) ? anchors_[piece] / Columns : -1;
-}
-
-int Board::pieceAt(int column, int row) const {
-    if (column < 0 || column >= Columns || row < 0 || row >= Rows) return -1;
-    return grid()[row * Columns + column];
 }
 
 Board::Grid Board::grid() const {
@@ -93,16 +77,15 @@ int Board::slideDistance(int piece, Direction direction) const {
 }
 
 int Board::slideDistance(const Grid& cells, int piece, Direction direction) const {
-    const int stepX = direction == Direction::Left ? -1 : direction == Direction::Right ? 1 : 0;
-    const int stepY = direction == Direction::Up ? -1 : direction == Direction::Down ? 1 : 0;
+    const Step step = stepOf(direction);
     const Shape& shape = shapes[piece];
     const int left = column(piece);
     const int top = row(piece);
 
     int distance = 0;
     for (;;) {
-        const int nextLeft = left + (distance + 1) * stepX;
-        const int nextTop = top + (distance + 1) * stepY;
+        const int nextLeft = left + (distance + 1) * step.x;
+        const int nextTop = top + (distance + 1) * step.y;
         if (nextLeft < 0 || nextTop < 0 || nextLeft + shape.width > Columns ||
             nextTop + shape.height > Rows)
             return distance;
@@ -119,15 +102,15 @@ int Board::slideDistance(const Grid& cells, int piece, Direction direction) cons
 int Board::move(int piece, Direction direction) {
     const int distance = slideDistance(piece, direction);
     if (distance == 0) return 0;
-    const int stepX = direction == Direction::Left ? -1 : direction == Direction::Right ? 1 : 0;
-    const int stepY = direction == Direction::Up ? -1 : direction == Direction::Down ? 1 : 0;
+    const Step step = stepOf(direction);
     anchors_[piece] =
-        static_cast<std::uint8_t>(anchors_[piece] + distance * (stepY * Columns + stepX));
+        static_cast<std::uint8_t>(anchors_[piece] + distance * (step.y * Columns + step.x));
     return distance;
 }
 
 bool Board::isSolved() const {
-    return column(0) == GoalColumn && row(0) == GoalRow;
+    // The game's own test, on the place in twips where the big square's cell lies on the board.
+    return atGoal(cellLeft(column(0)), cellTop(row(0)));
 }
 
 std::uint64_t Board::key() const {

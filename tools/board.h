@@ -1,36 +1,25 @@
 // Board model of the puzzle: piece placement, sliding moves and layout keys.
 #pragma once
 
+#include "boardnumbers.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-enum class Direction { Left, Right, Up, Down };
 
 std::string_view directionName(Direction direction);
 std::optional<Direction> directionFromName(std::string_view name);
 
 class Board {
   public:
-    static constexpr int Columns = 4;
-    static constexpr int Rows = 5;
     static constexpr int PieceCount = 9;
-    static constexpr int GoalColumn = 0;
-    static constexpr int GoalRow = 3;
 
     // The starting layout: "0 0 4 4" / "0 0 3 3" / "1 2 . ." / "7 8 5 5" / "7 8 6 6".
     static Board home();
 
-    static int width(int piece);
-    static int height(int piece);
-    // Pieces with the same shape are interchangeable; this names the shape (1..4).
-    static int shapeClass(int piece);
-
     int column(int piece) const;
     int row(int piece) const;
-    // Index of the piece covering the cell, or -1 when the cell is free.
-    int pieceAt(int column, int row) const;
 
     // How many cells the piece would slide before being blocked (0 when it cannot move).
     int slideDistance(int piece, Direction direction) const;

@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "application.h"
+#include "boardnumbers.h"
 #include "form1icon.h"
 #include "translation.h"
 
@@ -11,10 +12,6 @@ namespace {
 
 const Font buttonFont{"MS Sans Serif", 12, true};
 const Font bigFont{"MS Sans Serif", 24, true};
-// The board's first column and row begin this far in from the client area's corner.
-constexpr float boardMargin = 120;
-// The big square's goal, the lower-left corner: the cell of its top-left quarter.
-constexpr int goalColumn = 1, goalRow = 4;
 
 // The pieces' design places, which are also where a new game puts them back.
 const LabelArray::Design pieces[9] = {
@@ -41,9 +38,9 @@ Form1::Form1()
     // An open help panel lies over everything, the "?" button included.
     Frame1.ZOrder();
     for (int i = 0; i < Label1.Count(); ++i)
-        Label1[i].SetBackColor(32896);
+        Label1[i].SetBackColor(PieceColour);
     Label1[0].SetFont(bigFont);
-    Label1[0].SetCaption(std::string(12, ' ') + "0");
+    Label1[0].SetCaption(countCaption(0));
     // The pieces are tab stops too, so that a player without a mouse can move them; "play" is
     // what Escape clicks.
     for (int i = 0; i < Label1.Count(); ++i)
@@ -64,7 +61,7 @@ Form1::Form1()
 }
 
 void Form1::Form_Load() {
-    gridStep = 1080;
+    gridStep = CellPitch;
 
     // The rules, built line by line onto what the text box already holds.
     const std::string crlf = "\r\n";
@@ -113,8 +110,8 @@ void Form1::Command2_Click() {
         Label1[i].SetLeft(pieces[i].left);
     }
     moveCount = 0;
-    Label1[0].SetCaption(std::string(12, ' ') + std::to_string(moveCount));
-    Label1[0].SetBackColor(32896);
+    Label1[0].SetCaption(countCaption(moveCount));
+    Label1[0].SetBackColor(PieceColour);
     Frame1.SetVisible(false);
     // A new game starts with the keys on the big square.
     Label1[0].SetFocus();
@@ -130,12 +127,12 @@ void Form1::Command4_Click() {
 
 std::string Form1::Label1_AccessibleName(short Index) const {
     const Label& piece = Label1[Index];
-    const bool wide = piece.Width() > 1000, tall = piece.Height() > 1000;
-    const int column = static_cast<int>((piece.Left() - boardMargin) / gridStep) + 1;
-    const int row = static_cast<int>((piece.Top() - boardMargin) / gridStep) + 1;
+    const bool wide = piece.Width() > LongSide, tall = piece.Height() > LongSide;
+    const int column = static_cast<int>((piece.Left() - BoardMargin) / gridStep) + 1;
+    const int row = static_cast<int>((piece.Top() - BoardMargin) / gridStep) + 1;
     // Each name is one whole message, so that every language orders the kind, the place and the
     // count as it reads best. The big square alone carries the count of moves.
-    if (Index == 0 && column == goalColumn && row == goalRow)
+    if (Index == 0 && atGoal(piece.Left(), piece.Top()))
         //: The big square (two by two cells) at its goal: its column (%1), its row (%2) and
         //: the moves made (%n); the puzzle is solved.
         return Arg(Translate("Form1", "big square, column %1, row %2, %n moves, solved", nullptr,

@@ -5,7 +5,24 @@
 #include "form1.h"
 #include "keys.h"
 
-#include <string>
+namespace {
+
+// The way an arrow key slides a piece, or none for any other key.
+std::optional<Direction> arrowDirection(short KeyCode) {
+    switch (KeyCode) {
+    case vbKeyLeft:
+        return Direction::Left;
+    case vbKeyRight:
+        return Direction::Right;
+    case vbKeyUp:
+        return Direction::Up;
+    case vbKeyDown:
+        return Direction::Down;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 Play::Play(Form1& form) : form(form) {
     form.Label1.MouseDown = [this](short i, short b, short s, float x, float y) {
@@ -29,37 +46,33 @@ void Play::Label1_MouseMove(short Index, short Button, short, float X, float Y) 
     form.moved = 0;
     form.dragX = form.pressX - X;
     form.dragY = form.pressY - Y;
-    const Direction direction = chosenDirection();
-    if (direction == Direction::None) return;
+    const std::optional<Direction> direction = chosenDirection();
+    if (!direction) return;
     // A drag to the right gets one try per press, blocked or not; the other directions stay
     // armed until they have made their first step.
-    if (direction == Direction::Right) form.armed = false;
-    slide(Index, direction);
+    if (*direction == Direction::Right) form.armed = false;
+    slide(Index, *direction);
     if (form.moved == -1) form.armed = false;
     finish();
 }
 
 void Play::Label1_KeyDown(short Index, short KeyCode, short) {
     // An arrow is a drag that way: one slide for each press, blocked or not.
-    const Direction direction = KeyCode == vbKeyRight  ? Direction::Right
-                                : KeyCode == vbKeyLeft ? Direction::Left
-                                : KeyCode == vbKeyDown ? Direction::Down
-                                : KeyCode == vbKeyUp   ? Direction::Up
-                                                       : Direction::None;
-    if (direction == Direction::None) return;
+    const std::optional<Direction> direction = arrowDirection(KeyCode);
+    if (!direction) return;
     form.Command1.SetVisible(false);
     form.moved = 0;
-    slide(Index, direction);
+    slide(Index, *direction);
     finish();
 }
 
-Play::Direction Play::chosenDirection() const {
-    // The pointer must be more than 400 twips away along an axis; sideways wins over up and down.
-    if (form.dragX < -400) return Direction::Right;
-    if (form.dragX > 400) return Direction::Left;
-    if (form.dragY < -400) return Direction::Down;
-    if (form.dragY > 400) return Direction::Up;
-    return Direction::None;
+std::optional<Direction> Play::chosenDirection() const {
+    // The pointer must be beyond the threshold along an axis; sideways wins over up and down.
+    if (form.dragX < -DragThreshold) return Direction::Right;
+    if (form.dragX > DragThreshold) return Direction::Left;
+    if (form.dragY < -DragThreshold) return Direction::Down;
+    if (form.dragY > DragThreshold) return Direction::Up;
+    return std::nullopt;
 }
 
 bool Play::nextCellFree(int Index, Direction direction) const {
@@ -67,25 +80,22 @@ bool Play::nextCellFree(int Index, Direction direction) const {
     // cell; along the edge, 500 falls in the first cell and 1500 in the second of a long side.
     const Label& piece = form.Label1[Index];
     const float L = piece.Left(), T = piece.Top(), W = piece.Width(), H = piece.Height();
-    switch (direction) {
-    case Direction::Right:
-        return free(L + W + 500, T + 500) && (H <= 1000 || free(L + W + 500, T + 1500));
-    case Direction::Left:
-        return free(L - 500, T + 500) && (H <= 1000 || free(L - 500, T + 1500));
-    case Direction::Down:
-        return free(L + 500, T + H + 500) && (W <= 1000 || free(L + 1500, T + H + 500));
-    case Direction::Up:
-        return free(L + 500, T - 500) && (W <= 1000 || free(L + 1500, T - 500));
-    case Direction::None:
-        break;
+    // Sideways, the probes stand beyond the right or left edge and down it; otherwise below or
+    // above the piece and across it.
+    const Step s = stepOf(direction);
+    if (s.x != 0) {
+        const float x = s.x > 0 ? L + W + ProbeNear : L - ProbeNear;
+        return showsBackground(x, T + ProbeNear) &&
+               (H <= LongSide || showsBackground(x, T + ProbeFar));
     }
-    return false;
+    const float y = s.y > 0 ? T + H + ProbeNear : T - ProbeNear;
+    return showsBackground(L + ProbeNear, y) && (W <= LongSide || showsBackground(L + ProbeFar, y));
 }
 
-bool Play::free(float x, float y) const {
+bool Play::showsBackground(float x, float y) const {
     // Only the grey background reads this high: pieces, their captions and the world outside
     // the window (-1) all read below.
-    return form.Point(x, y) >= 1000000;
+    return form.Point(x, y) >= BlockedBelow;
 }
 
 void Play::slide(int Index, Direction direction) {
@@ -99,23 +109,8 @@ void Play::slide(int Index, Direction direction) {
 
 void Play::step(int Index, Direction direction) {
     Label& piece = form.Label1[Index];
-    const float L = piece.Left(), T = piece.Top();
-    switch (direction) {
-    case Direction::Right:
-        piece.Move(L + form.gridStep, T);
-        break;
-    case Direction::Left:
-        piece.Move(L - form.gridStep, T);
-        break;
-    case Direction::Down:
-        piece.Move(L, T + form.gridStep);
-        break;
-    case Direction::Up:
-        piece.Move(L, T - form.gridStep);
-        break;
-    case Direction::None:
-        break;
-    }
+    const Step s = stepOf(direction);
+    piece.Move(piece.Left() + s.x * form.gridStep, piece.Top() + s.y * form.gridStep);
 }
 
 void Play::finish() {
@@ -123,8 +118,8 @@ void Play::finish() {
     if (form.moved == -1) {
         // The counter is 16 bits wide; it stops at its top rather than wrap negative.
         if (form.moveCount < 32767) form.moveCount = static_cast<std::int16_t>(form.moveCount + 1);
-        bigSquare.SetCaption(std::string(12, ' ') + std::to_string(form.moveCount));
+        bigSquare.SetCaption(countCaption(form.moveCount));
     }
-    bigSquare.SetBackColor(32896);
-    if (bigSquare.Top() > 3000 && bigSquare.Left() < 200) bigSquare.SetBackColor(150);
+    bigSquare.SetBackColor(PieceColour);
+    if (atGoal(bigSquare.Left(), bigSquare.Top())) bigSquare.SetBackColor(GoalColour);
 }

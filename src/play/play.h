@@ -2,6 +2,10 @@
 // the colour painted beyond its leading edge says that something blocks it.
 #pragma once
 
+#include "boardnumbers.h"
+
+#include <optional>
+
 class Form1;
 
 class Play {
@@ -14,11 +18,9 @@ class Play {
     void Label1_KeyDown(short Index, short KeyCode, short Shift);
 
   private:
-    enum class Direction { None, Right, Left, Down, Up };
-
-    Direction chosenDirection() const;
+    std::optional<Direction> chosenDirection() const;
     bool nextCellFree(int Index, Direction direction) const;
-    bool free(float x, float y) const;
+    bool showsBackground(float x, float y) const;
     void step(int Index, Direction direction);
     void slide(int Index, Direction direction);
     void finish();

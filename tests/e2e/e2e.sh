@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # End-to-end checks of the real game on a real X server, driven with xdotool as a person would
-# and read back from the screen: e2e.sh CASE GAME DIR [FASTDRAG]. DIR holds what xvfb.sh
+# and read back from the screen: e2e.sh CASE GAME DIR BOARD [FASTDRAG]. DIR holds what xvfb.sh
 # started: a bare X server, one with openbox, or one with a nested Wayland compositor (weston,
 # mutter or KWin), where the game is a Wayland client and is found on the screen by its colours.
+# BOARD is the board.sh that the build writes from the game's own numbers.
 set -euo pipefail
 case_name=$1
 game=$2
 dir=$3
-fastdrag=${4:-}
+board=$4
+fastdrag=${5:-}
+# The board's colours, grid and the like, named as the game's header names them.
+. "$board"
 export DISPLAY=":$(cat "$dir/xvfb.display" 2>/dev/null || echo none)"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 # The cases read English words from the game and from Orca, whatever the desktop speaks.
@@ -222,12 +226,15 @@ await_colour() {
 }
 
 # The centre of a cell (column, row) of the board, in twips.
-cell_x() { echo $((120 + 1080 * $1 + 487)); }
-cell_y() { echo $((120 + 1080 * $1 + 487)); }
+cell_x() { echo $((BOARD_MARGIN + CELL_PITCH * $1 + 487)); }
+cell_y() { echo $((BOARD_MARGIN + CELL_PITCH * $1 + 487)); }
 
-olive='#808000'
+# A colour as the game gives it (0x00BBGGRR, red in the low byte) as ImageMagick prints a pixel.
+screen_colour() { printf '#%02X%02X%02X' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)); }
+
+olive=$(screen_colour "$PIECE_COLOUR")
 grey='#F0F0F0'
-dark_red='#960000'
+dark_red=$(screen_colour "$GOAL_COLOUR")
 white='#FFFFFF'
 
 # Presses at one client point and lets go at another, moving there in small steps.
