@@ -14,19 +14,9 @@
         <translation>%1 ist nicht gesetzt</translation>
     </message>
     <message>
-        <source>no platform plugin named %1 (%2); the platforms that can be used are %3</source>
-        <extracomment>The platforms asked for, quoted (%1), the environment variable that asked (%2), and the platforms that Qt has plugins of (%3).</extracomment>
-        <translation>kein Plattform-Plugin namens %1 (%2); nutzbar sind die Plattformen %3</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <extracomment>Two environment variables, each with its value or that it has none (%1, %2).</extracomment>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>cannot connect to a Wayland compositor (%1) nor open a display (%2) nor find a platform plugin named %3: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and the platforms asked for that Qt has no plugin of, quoted (%3).</extracomment>
-        <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1), keine Anzeige öffnen (%2) und kein Plattform-Plugin namens %3 finden: eine grafische Sitzung ist nötig</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor (%1) nor open a display (%2): a graphical session is needed</source>
@@ -34,24 +24,9 @@
         <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1) und keine Anzeige öffnen (%2): eine grafische Sitzung ist nötig</translation>
     </message>
     <message>
-        <source>cannot connect to a Wayland compositor (%1) nor find a platform plugin named %2: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the Wayland variables (%1) and the platforms asked for that Qt has no plugin of, quoted (%2).</extracomment>
-        <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1) und kein Plattform-Plugin namens %2 finden: eine grafische Sitzung ist nötig</translation>
-    </message>
-    <message>
-        <source>cannot open a display (%1) nor find a platform plugin named %2: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt has no plugin of, quoted (%2).</extracomment>
-        <translation>kann keine Anzeige öffnen (%1) und kein Plattform-Plugin namens %2 finden: eine grafische Sitzung ist nötig</translation>
-    </message>
-    <message>
         <source>cannot connect to a Wayland compositor (%1): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the Wayland variables (%1).</extracomment>
         <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1): eine grafische Sitzung ist nötig</translation>
-    </message>
-    <message>
-        <source>cannot find a platform plugin named %1: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted (%1).</extracomment>
-        <translation>kann kein Plattform-Plugin namens %1 finden: eine grafische Sitzung ist nötig</translation>
     </message>
     <message>
         <source>cannot open a display (%1): a graphical session is needed</source>
@@ -59,9 +34,34 @@
         <translation>kann keine Anzeige öffnen (%1): eine grafische Sitzung ist nötig</translation>
     </message>
     <message>
-        <source>no platform plugin named %1 (%2); the platforms that can be used are none</source>
-        <extracomment>The platforms asked for, quoted (%1), and the environment variable that asked (%2); Qt has no platform plugin at all.</extracomment>
-        <translation>kein Plattform-Plugin namens %1 (%2); es sind keine Plattformen nutzbar</translation>
+        <source>cannot connect to a Wayland compositor (%1) nor open a display (%2) nor find a platform plugin for %3: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and the platforms asked for that Qt has no plugin of, quoted (%3): one name or several joined by &quot;, &quot;, so the wording must fit both.</extracomment>
+        <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1), keine Anzeige öffnen (%2) und kein Plattform-Plugin für %3 finden: eine grafische Sitzung ist nötig</translation>
+    </message>
+    <message>
+        <source>cannot connect to a Wayland compositor (%1) nor find a platform plugin for %2: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1) and the platforms asked for that Qt has no plugin of, quoted (%2): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1) und kein Plattform-Plugin für %2 finden: eine grafische Sitzung ist nötig</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1) nor find a platform plugin for %2: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt has no plugin of, quoted (%2): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>kann keine Anzeige öffnen (%1) und kein Plattform-Plugin für %2 finden: eine grafische Sitzung ist nötig</translation>
+    </message>
+    <message>
+        <source>cannot find a platform plugin for %1: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted (%1): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>kann kein Plattform-Plugin für %1 finden: eine grafische Sitzung ist nötig</translation>
+    </message>
+    <message>
+        <source>no platform plugin for %1 (%2); the platforms that can be used are none</source>
+        <extracomment>The platforms asked for, quoted, one name or several joined by &quot;, &quot; (%1), and the environment variable that asked (%2); Qt has no platform plugin at all.</extracomment>
+        <translation>kein Plattform-Plugin für %1 (%2); es sind keine Plattformen nutzbar</translation>
+    </message>
+    <message>
+        <source>no platform plugin for %1 (%2); the platforms that can be used are %3</source>
+        <extracomment>The platforms asked for, quoted, one name or several joined by &quot;, &quot; (%1), the environment variable that asked (%2), and the platforms that Qt has plugins of (%3).</extracomment>
+        <translation>kein Plattform-Plugin für %1 (%2); nutzbar sind die Plattformen %3</translation>
     </message>
 </context>
 </TS>
