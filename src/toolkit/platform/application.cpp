@@ -50,7 +50,9 @@ QString variable(const char* name) {
     //: An environment variable (%1) and its value (%2), quoted.
     return value ? words(Translate("Application", "%1 is \"%2\""))
                        .arg(QLatin1String(name), QString::fromLocal8Bit(value))
-                 //: An environment variable (%1) that has no value.
+                 //: An environment variable (%1) that has no value. A language whose
+                 //: participle agrees with a noun may add its word for "variable" before the
+                 //: name ("la variable %1 n'est pas définie"), so that it has one to agree with.
                  : words(Translate("Application", "%1 is not set")).arg(QLatin1String(name));
 }
 

@@ -10,8 +10,8 @@
     </message>
     <message>
         <source>%1 is not set</source>
-        <extracomment>An environment variable (%1) that has no value.</extracomment>
-        <translation>%1 nie jest ustawiona</translation>
+        <extracomment>An environment variable (%1) that has no value. A language whose participle agrees with a noun may add its word for &quot;variable&quot; before the name (&quot;la variable %1 n&apos;est pas définie&quot;), so that it has one to agree with.</extracomment>
+        <translation>zmienna %1 nie jest ustawiona</translation>
     </message>
     <message>
         <source>%1, %2</source>
