@@ -21,7 +21,7 @@
     <message>
         <source>cannot connect to a Wayland compositor (%1) nor open a display (%2): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the Wayland variables (%1) and the X11 variable (%2).</extracomment>
-        <translation>无法连接到 Wayland 合成器（%1），也无法打开显示器（%2）：需要图形会话</translation>
+        <translation>无法连接到 Wayland 合成器（%1），也无法打开显示（%2）：需要图形会话</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor (%1): a graphical session is needed</source>
@@ -31,12 +31,12 @@
     <message>
         <source>cannot open a display (%1): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the X11 variable (%1).</extracomment>
-        <translation>无法打开显示器（%1）：需要图形会话</translation>
+        <translation>无法打开显示（%1）：需要图形会话</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor (%1) nor open a display (%2) nor find a platform plugin for %3: a graphical session is needed</source>
         <extracomment>Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and the platforms asked for that Qt has no plugin of, quoted (%3): one name or several joined by &quot;, &quot;, so the wording must fit both.</extracomment>
-        <translation>无法连接到 Wayland 合成器（%1），无法打开显示器（%2），也找不到适用于 %3 的平台插件：需要图形会话</translation>
+        <translation>无法连接到 Wayland 合成器（%1），无法打开显示（%2），也找不到适用于 %3 的平台插件：需要图形会话</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor (%1) nor find a platform plugin for %2: a graphical session is needed</source>
@@ -46,7 +46,7 @@
     <message>
         <source>cannot open a display (%1) nor find a platform plugin for %2: a graphical session is needed</source>
         <extracomment>Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt has no plugin of, quoted (%2): one name or several joined by &quot;, &quot;.</extracomment>
-        <translation>无法打开显示器（%1），也找不到适用于 %2 的平台插件：需要图形会话</translation>
+        <translation>无法打开显示（%1），也找不到适用于 %2 的平台插件：需要图形会话</translation>
     </message>
     <message>
         <source>cannot find a platform plugin for %1: a graphical session is needed</source>
