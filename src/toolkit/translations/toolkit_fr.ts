@@ -21,47 +21,47 @@
     <message>
         <source>cannot connect to a Wayland compositor (%1) nor open a display (%2): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the Wayland variables (%1) and the X11 variable (%2).</extracomment>
-        <translation>impossible de se connecter à un compositeur Wayland (%1) ni d’ouvrir un affichage (%2) : une session graphique est nécessaire</translation>
+        <translation>impossible de se connecter à un compositeur Wayland (%1) ni d’ouvrir un affichage (%2)&#xa0;: une session graphique est nécessaire</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor (%1): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the Wayland variables (%1).</extracomment>
-        <translation>impossible de se connecter à un compositeur Wayland (%1) : une session graphique est nécessaire</translation>
+        <translation>impossible de se connecter à un compositeur Wayland (%1)&#xa0;: une session graphique est nécessaire</translation>
     </message>
     <message>
         <source>cannot open a display (%1): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the X11 variable (%1).</extracomment>
-        <translation>impossible d’ouvrir un affichage (%1) : une session graphique est nécessaire</translation>
+        <translation>impossible d’ouvrir un affichage (%1)&#xa0;: une session graphique est nécessaire</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor (%1) nor open a display (%2) nor find a platform plugin for %3: a graphical session is needed</source>
         <extracomment>Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and the platforms asked for that Qt has no plugin of, quoted (%3): one name or several joined by &quot;, &quot;, so the wording must fit both.</extracomment>
-        <translation>impossible de se connecter à un compositeur Wayland (%1), d’ouvrir un affichage (%2) ni de trouver un greffon de plateforme pour %3 : une session graphique est nécessaire</translation>
+        <translation>impossible de se connecter à un compositeur Wayland (%1), d’ouvrir un affichage (%2) ni de trouver un greffon de plateforme pour %3&#xa0;: une session graphique est nécessaire</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor (%1) nor find a platform plugin for %2: a graphical session is needed</source>
         <extracomment>Why the game cannot start: the Wayland variables (%1) and the platforms asked for that Qt has no plugin of, quoted (%2): one name or several joined by &quot;, &quot;.</extracomment>
-        <translation>impossible de se connecter à un compositeur Wayland (%1) ni de trouver un greffon de plateforme pour %2 : une session graphique est nécessaire</translation>
+        <translation>impossible de se connecter à un compositeur Wayland (%1) ni de trouver un greffon de plateforme pour %2&#xa0;: une session graphique est nécessaire</translation>
     </message>
     <message>
         <source>cannot open a display (%1) nor find a platform plugin for %2: a graphical session is needed</source>
         <extracomment>Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt has no plugin of, quoted (%2): one name or several joined by &quot;, &quot;.</extracomment>
-        <translation>impossible d’ouvrir un affichage (%1) ni de trouver un greffon de plateforme pour %2 : une session graphique est nécessaire</translation>
+        <translation>impossible d’ouvrir un affichage (%1) ni de trouver un greffon de plateforme pour %2&#xa0;: une session graphique est nécessaire</translation>
     </message>
     <message>
         <source>cannot find a platform plugin for %1: a graphical session is needed</source>
         <extracomment>Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted (%1): one name or several joined by &quot;, &quot;.</extracomment>
-        <translation>impossible de trouver un greffon de plateforme pour %1 : une session graphique est nécessaire</translation>
+        <translation>impossible de trouver un greffon de plateforme pour %1&#xa0;: une session graphique est nécessaire</translation>
     </message>
     <message>
         <source>no platform plugin for %1 (%2); the platforms that can be used are none</source>
         <extracomment>The platforms asked for, quoted, one name or several joined by &quot;, &quot; (%1), and the environment variable that asked (%2); Qt has no platform plugin at all.</extracomment>
-        <translation>aucun greffon de plateforme pour %1 (%2) ; aucune plateforme n’est utilisable</translation>
+        <translation>aucun greffon de plateforme pour %1 (%2)&#xa0;; aucune plateforme n’est utilisable</translation>
     </message>
     <message>
         <source>no platform plugin for %1 (%2); the platforms that can be used are %3</source>
         <extracomment>The platforms asked for, quoted, one name or several joined by &quot;, &quot; (%1), the environment variable that asked (%2), and the platforms that Qt has plugins of (%3).</extracomment>
-        <translation>aucun greffon de plateforme pour %1 (%2) ; les plateformes utilisables sont %3</translation>
+        <translation>aucun greffon de plateforme pour %1 (%2)&#xa0;; les plateformes utilisables sont %3</translation>
     </message>
 </context>
 </TS>
