@@ -869,7 +869,7 @@ no_display)
         "LANGUAGE=ru|не удаётся открыть дисплей (переменная DISPLAY не задана): нужен графический сеанс"
         "LANGUAGE=fr|impossible d’ouvrir un affichage (la variable DISPLAY n’est pas définie) : une session graphique est nécessaire"
         "LANG=ar_EG.UTF-8|تعذر فتح شاشة العرض (DISPLAY غير مضبوط): يلزم وجود جلسة رسومية"
-        "QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=gone DISPLAY=:none LANGUAGE=ja|Wayland コンポジターに接続できず (WAYLAND_DISPLAY は \"gone\")、ディスプレイも開けません (DISPLAY は \":none\"): グラフィカルセッションが必要です"
+        "QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=gone DISPLAY=:none LANGUAGE=ja|Wayland コンポジターに接続できず（WAYLAND_DISPLAY は「gone」）、ディスプレイも開けません（DISPLAY は「:none」）：グラフィカルセッションが必要です"
     )
     for variant in "${variants[@]}"; do
         IFS='|' read -r settings cause <<<"$variant"
