@@ -466,8 +466,15 @@ void TestAccessible::language_data() {
         << u"zh_CN"_qs << 0 << 1 << u"小正方形，第 1 列，第 3 行"_qs;
     QTest::newRow("Chinese, Taiwan, a small square")
         << u"zh_TW"_qs << 0 << 1 << u"小正方形，第 1 欄，第 3 列"_qs;
+    // Qt counts 0 as one in Brazilian Portuguese, so the count is a label and its number, which
+    // reads right for a new game, one move and more alike.
+    const QString ptBR = u"pt_BR"_qs;
+    QTest::newRow("Portuguese, Brazil, a new game")
+        << ptBR << 0 << 0 << u"quadrado grande, coluna 1, linha 1, jogadas: 0"_qs;
+    QTest::newRow("Portuguese, Brazil, one move")
+        << ptBR << 1 << 0 << u"quadrado grande, coluna 1, linha 1, jogadas: 1"_qs;
     QTest::newRow("Portuguese, Brazil, two moves")
-        << u"pt_BR"_qs << 2 << 0 << u"quadrado grande, coluna 1, linha 1, 2 jogadas"_qs;
+        << ptBR << 2 << 0 << u"quadrado grande, coluna 1, linha 1, jogadas: 2"_qs;
 }
 
 void TestAccessible::language() {
