@@ -475,6 +475,9 @@ void TestAccessible::language_data() {
         << ptBR << 1 << 0 << u"quadrado grande, coluna 1, linha 1, jogadas: 1"_qs;
     QTest::newRow("Portuguese, Brazil, two moves")
         << ptBR << 2 << 0 << u"quadrado grande, coluna 1, linha 1, jogadas: 2"_qs;
+    // A piece is a known one on the board: Latvian names it in the adjective's definite form.
+    QTest::newRow("Latvian, a small square")
+        << u"lv_LV"_qs << 0 << 1 << u"mazais kvadrāts, kolonna 1, rinda 3"_qs;
 }
 
 void TestAccessible::language() {
