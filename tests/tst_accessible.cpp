@@ -478,6 +478,10 @@ void TestAccessible::language_data() {
     // A piece is a known one on the board: Latvian names it in the adjective's definite form.
     QTest::newRow("Latvian, a small square")
         << u"lv_LV"_qs << 0 << 1 << u"mazais kvadrāts, kolonna 1, rinda 3"_qs;
+    // Scottish Gaelic says solved as "air fhuasgladh", which cannot be read as "loose".
+    QTest::newRow("Scottish Gaelic, solved")
+        << u"gd_GB"_qs << 63 << 0
+        << u"ceàrnag mhòr, colbh 1, sreath 4, 63 gluasad, air fhuasgladh"_qs;
 }
 
 void TestAccessible::language() {
