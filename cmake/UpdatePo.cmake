@@ -8,13 +8,17 @@ set(po ${data}/po)
 set(app_id io.github.quervalsk.Quervalsk)
 find_program(XGETTEXT xgettext REQUIRED)
 # The desktop entry's texts: every key a translator translates but Name, which stays Quervalsk.
+# A comment in either template that begins "Translators:" goes with the text after it into every
+# .po file, where msgmerge renews it on each update.
 execute_process(
-    COMMAND ${XGETTEXT} --from-code=UTF-8 --no-wrap --package-name=quervalsk -o ${POT}
+    COMMAND ${XGETTEXT} --from-code=UTF-8 --no-wrap --package-name=quervalsk
+            --add-comments=Translators: -o ${POT}
             -k --keyword=GenericName --keyword=Comment --keyword=Keywords ${app_id}.desktop.in
     WORKING_DIRECTORY ${data} COMMAND_ERROR_IS_FATAL ANY)
 # The AppStream file's, by the project's own rules, whatever rules the machine has.
 execute_process(
-    COMMAND ${XGETTEXT} --from-code=UTF-8 --no-wrap --package-name=quervalsk -j -o ${POT}
+    COMMAND ${XGETTEXT} --from-code=UTF-8 --no-wrap --package-name=quervalsk
+            --add-comments=Translators: -j -o ${POT}
             --its=po/its/quervalsk-metainfo.its ${app_id}.metainfo.xml.in
     WORKING_DIRECTORY ${data} COMMAND_ERROR_IS_FATAL ANY)
 if(POT_ONLY)

@@ -69,11 +69,22 @@ cmake -DSOURCE_DIR="$source" -DPOT="$scratch/quervalsk.pot" -DPOT_ONLY=ON \
 for language in "${languages[@]}"; do
     po=$source/data/po/$language.po
     [ -f "$po" ] || { fail "po: no $language.po"; continue; }
+    # msgfmt asks for the plural rule only of a file with a plural message, and the menu entry
+    # has none yet: a translator adding one would otherwise have no rule to count by.
+    grep -q '^"Plural-Forms: nplurals=[0-9]' "$po" || fail "po/$language: no Plural-Forms header"
     msgfmt --check --statistics -o /dev/null "$po" >"$scratch/msgfmt.log" 2>&1 ||
         { fail "po/$language: msgfmt --check"; cat "$scratch/msgfmt.log"; continue; }
     if grep -qE 'fuzzy|untranslated' "$scratch/msgfmt.log"; then
         fail "po/$language: $(cat "$scratch/msgfmt.log")"
     fi
+    # msgmerge brings a copy up to date as the target update_translations does: a translator's
+    # note of the templates missing from the file, or a text no longer in them, changes the copy.
+    cp "$po" "$scratch/merged.po"
+    msgmerge --quiet --update --backup=none --no-wrap --no-location "$scratch/merged.po" \
+        "$scratch/quervalsk.pot"
+    diff -u <(grep -v '^"POT-Creation-Date: ' "$po") \
+        <(grep -v '^"POT-Creation-Date: ' "$scratch/merged.po") >"$scratch/diff.log" ||
+        { fail "po/$language: not up to date with the templates"; cat "$scratch/diff.log"; }
     msgcmp "$po" "$scratch/quervalsk.pot" >"$scratch/msgcmp.log" 2>&1 ||
         { fail "po/$language: not every text of the templates translated"; cat "$scratch/msgcmp.log"; }
 done

@@ -466,8 +466,22 @@ void TestAccessible::language_data() {
         << u"zh_CN"_qs << 0 << 1 << u"小正方形，第 1 列，第 3 行"_qs;
     QTest::newRow("Chinese, Taiwan, a small square")
         << u"zh_TW"_qs << 0 << 1 << u"小正方形，第 1 欄，第 3 列"_qs;
+    // Qt counts 0 as one in Brazilian Portuguese, so the count is a label and its number, which
+    // reads right for a new game, one move and more alike.
+    const QString ptBR = u"pt_BR"_qs;
+    QTest::newRow("Portuguese, Brazil, a new game")
+        << ptBR << 0 << 0 << u"quadrado grande, coluna 1, linha 1, jogadas: 0"_qs;
+    QTest::newRow("Portuguese, Brazil, one move")
+        << ptBR << 1 << 0 << u"quadrado grande, coluna 1, linha 1, jogadas: 1"_qs;
     QTest::newRow("Portuguese, Brazil, two moves")
-        << u"pt_BR"_qs << 2 << 0 << u"quadrado grande, coluna 1, linha 1, 2 jogadas"_qs;
+        << ptBR << 2 << 0 << u"quadrado grande, coluna 1, linha 1, jogadas: 2"_qs;
+    // A piece is a known one on the board: Latvian names it in the adjective's definite form.
+    QTest::newRow("Latvian, a small square")
+        << u"lv_LV"_qs << 0 << 1 << u"mazais kvadrāts, kolonna 1, rinda 3"_qs;
+    // Scottish Gaelic says solved as "air fhuasgladh", which cannot be read as "loose".
+    QTest::newRow("Scottish Gaelic, solved")
+        << u"gd_GB"_qs << 63 << 0
+        << u"ceàrnag mhòr, colbh 1, sreath 4, 63 gluasad, air fhuasgladh"_qs;
 }
 
 void TestAccessible::language() {

@@ -828,7 +828,7 @@ unknown_platform)
     # can be had, and no missing display; a name that is only part of the list is tried in
     # turn with the others.
     variants=(
-        "bogus|no platform plugin named \"bogus\" (QT_QPA_PLATFORM is \"bogus\"); the platforms that can be used are "
+        "bogus|no platform plugin for \"bogus\" (QT_QPA_PLATFORM is \"bogus\"); the platforms that can be used are "
         "bogus;xcb|"
     )
     for variant in "${variants[@]}"; do
@@ -854,8 +854,8 @@ no_display)
     # program's name): no X display, an X display that is not there, a Wayland socket that is
     # not there, and both in turn. Then the line in the desktop's language, chosen by each of
     # the variables that choose it: German, which the game has, and English for a language that
-    # it has not; and in languages of other scripts and word orders, one of them written right
-    # to left.
+    # it has not; French, with its no-break space before a colon; and in languages of other
+    # scripts and word orders, one of them written right to left.
     runtime=$(mktemp -d)
     needed=": a graphical session is needed"
     german="kann keine Anzeige öffnen (DISPLAY ist nicht gesetzt): eine grafische Sitzung ist nötig"
@@ -864,17 +864,19 @@ no_display)
         "DISPLAY=:none|cannot open a display (DISPLAY is \":none\")$needed"
         "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=gone|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\")$needed"
         "QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=gone DISPLAY=:none|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\") nor open a display (DISPLAY is \":none\")$needed"
-        "QT_QPA_PLATFORM=wayland;bogus WAYLAND_DISPLAY=gone|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\") nor find a platform plugin named \"bogus\"$needed"
+        "QT_QPA_PLATFORM=wayland;bogus WAYLAND_DISPLAY=gone|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\") nor find a platform plugin for \"bogus\"$needed"
+        "QT_QPA_PLATFORM=wayland;bogus;nonsense WAYLAND_DISPLAY=gone|cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\") nor find a platform plugin for \"bogus\", \"nonsense\"$needed"
         "LANGUAGE=de|$german"
         "LANG=de_DE.UTF-8|$german"
         "LANG=en_US.UTF-8 LC_MESSAGES=de_AT.UTF-8|$german"
         "LANG=en_US.UTF-8 LC_ALL=de_CH.UTF-8|$german"
         "LANG=sv_SE.UTF-8 LANGUAGE=sv:de|$german"
-        "QT_QPA_PLATFORM=wayland;bogus WAYLAND_DISPLAY=gone LANGUAGE=de|kann keine Verbindung zu einem Wayland-Compositor aufbauen (WAYLAND_DISPLAY ist \"gone\") und kein Plattform-Plugin namens \"bogus\" finden: eine grafische Sitzung ist nötig"
+        "QT_QPA_PLATFORM=wayland;bogus WAYLAND_DISPLAY=gone LANGUAGE=de|kann keine Verbindung zu einem Wayland-Compositor aufbauen (WAYLAND_DISPLAY ist \"gone\") und kein Plattform-Plugin für \"bogus\" finden: eine grafische Sitzung ist nötig"
         "LANG=sv_SE.UTF-8|cannot open a display (DISPLAY is not set)$needed"
         "LANGUAGE=ru|не удаётся открыть дисплей (переменная DISPLAY не задана): нужен графический сеанс"
+        "LANGUAGE=fr|impossible d’ouvrir un affichage (la variable DISPLAY n’est pas définie) : une session graphique est nécessaire"
         "LANG=ar_EG.UTF-8|تعذر فتح شاشة العرض (DISPLAY غير مضبوط): يلزم وجود جلسة رسومية"
-        "QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=gone DISPLAY=:none LANGUAGE=ja|Wayland コンポジターに接続できず (WAYLAND_DISPLAY は \"gone\")、ディスプレイも開けません (DISPLAY は \":none\"): グラフィカルセッションが必要です"
+        "QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=gone DISPLAY=:none LANGUAGE=ja|Wayland コンポジターに接続できず（WAYLAND_DISPLAY は「gone」）、ディスプレイも開けません（DISPLAY は「:none」）：グラフィカルセッションが必要です"
     )
     for variant in "${variants[@]}"; do
         IFS='|' read -r settings cause <<<"$variant"

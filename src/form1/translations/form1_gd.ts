@@ -7,10 +7,10 @@
         <source>big square, column %1, row %2, %n moves, solved</source>
         <extracomment>The big square (two by two cells) at its goal: its column (%1), its row (%2) and the moves made (%n); the puzzle is solved.</extracomment>
         <translation>
-            <numerusform>ceàrnag mhòr, colbh %1, sreath %2, %n ghluasad, fuasgailte</numerusform>
-            <numerusform>ceàrnag mhòr, colbh %1, sreath %2, %n ghluasad, fuasgailte</numerusform>
-            <numerusform>ceàrnag mhòr, colbh %1, sreath %2, %n gluasadan, fuasgailte</numerusform>
-            <numerusform>ceàrnag mhòr, colbh %1, sreath %2, %n gluasad, fuasgailte</numerusform>
+            <numerusform>ceàrnag mhòr, colbh %1, sreath %2, %n ghluasad, air fhuasgladh</numerusform>
+            <numerusform>ceàrnag mhòr, colbh %1, sreath %2, %n ghluasad, air fhuasgladh</numerusform>
+            <numerusform>ceàrnag mhòr, colbh %1, sreath %2, %n gluasadan, air fhuasgladh</numerusform>
+            <numerusform>ceàrnag mhòr, colbh %1, sreath %2, %n gluasad, air fhuasgladh</numerusform>
         </translation>
     </message>
     <message numerus="yes">

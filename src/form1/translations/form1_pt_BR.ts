@@ -7,16 +7,16 @@
         <source>big square, column %1, row %2, %n moves, solved</source>
         <extracomment>The big square (two by two cells) at its goal: its column (%1), its row (%2) and the moves made (%n); the puzzle is solved.</extracomment>
         <translation>
-            <numerusform>quadrado grande, coluna %1, linha %2, %n jogada, resolvido</numerusform>
-            <numerusform>quadrado grande, coluna %1, linha %2, %n jogadas, resolvido</numerusform>
+            <numerusform>quadrado grande, coluna %1, linha %2, jogadas: %n, resolvido</numerusform>
+            <numerusform>quadrado grande, coluna %1, linha %2, jogadas: %n, resolvido</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>big square, column %1, row %2, %n moves</source>
         <extracomment>The big square (two by two cells): its column (%1), its row (%2) and the moves made so far (%n).</extracomment>
         <translation>
-            <numerusform>quadrado grande, coluna %1, linha %2, %n jogada</numerusform>
-            <numerusform>quadrado grande, coluna %1, linha %2, %n jogadas</numerusform>
+            <numerusform>quadrado grande, coluna %1, linha %2, jogadas: %n</numerusform>
+            <numerusform>quadrado grande, coluna %1, linha %2, jogadas: %n</numerusform>
         </translation>
     </message>
     <message>

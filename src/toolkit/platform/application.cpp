@@ -50,7 +50,9 @@ QString variable(const char* name) {
     //: An environment variable (%1) and its value (%2), quoted.
     return value ? words(Translate("Application", "%1 is \"%2\""))
                        .arg(QLatin1String(name), QString::fromLocal8Bit(value))
-                 //: An environment variable (%1) that has no value.
+                 //: An environment variable (%1) that has no value. A language whose
+                 //: participle agrees with a noun may add its word for "variable" before the
+                 //: name ("la variable %1 n'est pas définie"), so that it has one to agree with.
                  : words(Translate("Application", "%1 is not set")).arg(QLatin1String(name));
 }
 
@@ -86,11 +88,12 @@ QString whyNoDisplay() {
     const QString names = quotedNames(unknownPlatforms);
     if (wayland && x11 && unknown)
         //: Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and
-        //: the platforms asked for that Qt has no plugin of, quoted (%3).
+        //: the platforms asked for that Qt has no plugin of, quoted (%3): one name or several
+        //: joined by ", ", so the wording must fit both.
         return words(
                    Translate("Application",
                              "cannot connect to a Wayland compositor (%1) nor open a display (%2) "
-                             "nor find a platform plugin named %3: a graphical session is needed"))
+                             "nor find a platform plugin for %3: a graphical session is needed"))
             .arg(socket, display, names);
     if (wayland && x11)
         //: Why the game cannot start: the Wayland variables (%1) and the X11 variable (%2).
@@ -101,16 +104,16 @@ QString whyNoDisplay() {
             .arg(socket, display);
     if (wayland && unknown)
         //: Why the game cannot start: the Wayland variables (%1) and the platforms asked for
-        //: that Qt has no plugin of, quoted (%2).
+        //: that Qt has no plugin of, quoted (%2): one name or several joined by ", ".
         return words(Translate("Application",
                                "cannot connect to a Wayland compositor (%1) nor find a platform "
-                               "plugin named %2: a graphical session is needed"))
+                               "plugin for %2: a graphical session is needed"))
             .arg(socket, names);
     if (x11 && unknown)
         //: Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt
-        //: has no plugin of, quoted (%2).
+        //: has no plugin of, quoted (%2): one name or several joined by ", ".
         return words(Translate("Application",
-                               "cannot open a display (%1) nor find a platform plugin named %2: a "
+                               "cannot open a display (%1) nor find a platform plugin for %2: a "
                                "graphical session is needed"))
             .arg(display, names);
     if (wayland)
@@ -120,8 +123,8 @@ QString whyNoDisplay() {
             .arg(socket);
     if (unknown)
         //: Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted
-        //: (%1).
-        return words(Translate("Application", "cannot find a platform plugin named %1: a "
+        //: (%1): one name or several joined by ", ".
+        return words(Translate("Application", "cannot find a platform plugin for %1: a "
                                               "graphical session is needed"))
             .arg(names);
     //: Why the game cannot start: the X11 variable (%1).
@@ -134,14 +137,14 @@ QString whyNoDisplay() {
 // typing error in a platform's name, not a missing display.
 QString whyNoPlatform() {
     if (knownPlatforms.isEmpty())
-        //: The platforms asked for, quoted (%1), and the environment variable that asked (%2);
-        //: Qt has no platform plugin at all.
-        return words(Translate("Application", "no platform plugin named %1 (%2); the platforms "
+        //: The platforms asked for, quoted, one name or several joined by ", " (%1), and the
+        //: environment variable that asked (%2); Qt has no platform plugin at all.
+        return words(Translate("Application", "no platform plugin for %1 (%2); the platforms "
                                               "that can be used are none"))
             .arg(quotedNames(unknownPlatforms), variable("QT_QPA_PLATFORM"));
-    //: The platforms asked for, quoted (%1), the environment variable that asked (%2), and the
-    //: platforms that Qt has plugins of (%3).
-    return words(Translate("Application", "no platform plugin named %1 (%2); the platforms that "
+    //: The platforms asked for, quoted, one name or several joined by ", " (%1), the
+    //: environment variable that asked (%2), and the platforms that Qt has plugins of (%3).
+    return words(Translate("Application", "no platform plugin for %1 (%2); the platforms that "
                                           "can be used are %3"))
         .arg(quotedNames(unknownPlatforms), variable("QT_QPA_PLATFORM"), knownPlatforms);
 }

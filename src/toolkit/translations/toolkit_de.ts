@@ -10,13 +10,8 @@
     </message>
     <message>
         <source>%1 is not set</source>
-        <extracomment>An environment variable (%1) that has no value.</extracomment>
+        <extracomment>An environment variable (%1) that has no value. A language whose participle agrees with a noun may add its word for &quot;variable&quot; before the name (&quot;la variable %1 n&apos;est pas définie&quot;), so that it has one to agree with.</extracomment>
         <translation>%1 ist nicht gesetzt</translation>
-    </message>
-    <message>
-        <source>no platform plugin named %1 (%2); the platforms that can be used are %3</source>
-        <extracomment>The platforms asked for, quoted (%1), the environment variable that asked (%2), and the platforms that Qt has plugins of (%3).</extracomment>
-        <translation>kein Plattform-Plugin namens %1 (%2); nutzbar sind die Plattformen %3</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -24,24 +19,9 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>cannot connect to a Wayland compositor (%1) nor open a display (%2) nor find a platform plugin named %3: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and the platforms asked for that Qt has no plugin of, quoted (%3).</extracomment>
-        <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1), keine Anzeige öffnen (%2) und kein Plattform-Plugin namens %3 finden: eine grafische Sitzung ist nötig</translation>
-    </message>
-    <message>
         <source>cannot connect to a Wayland compositor (%1) nor open a display (%2): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the Wayland variables (%1) and the X11 variable (%2).</extracomment>
         <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1) und keine Anzeige öffnen (%2): eine grafische Sitzung ist nötig</translation>
-    </message>
-    <message>
-        <source>cannot connect to a Wayland compositor (%1) nor find a platform plugin named %2: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the Wayland variables (%1) and the platforms asked for that Qt has no plugin of, quoted (%2).</extracomment>
-        <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1) und kein Plattform-Plugin namens %2 finden: eine grafische Sitzung ist nötig</translation>
-    </message>
-    <message>
-        <source>cannot open a display (%1) nor find a platform plugin named %2: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt has no plugin of, quoted (%2).</extracomment>
-        <translation>kann keine Anzeige öffnen (%1) und kein Plattform-Plugin namens %2 finden: eine grafische Sitzung ist nötig</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor (%1): a graphical session is needed</source>
@@ -49,19 +29,39 @@
         <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1): eine grafische Sitzung ist nötig</translation>
     </message>
     <message>
-        <source>cannot find a platform plugin named %1: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted (%1).</extracomment>
-        <translation>kann kein Plattform-Plugin namens %1 finden: eine grafische Sitzung ist nötig</translation>
-    </message>
-    <message>
         <source>cannot open a display (%1): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the X11 variable (%1).</extracomment>
         <translation>kann keine Anzeige öffnen (%1): eine grafische Sitzung ist nötig</translation>
     </message>
     <message>
-        <source>no platform plugin named %1 (%2); the platforms that can be used are none</source>
-        <extracomment>The platforms asked for, quoted (%1), and the environment variable that asked (%2); Qt has no platform plugin at all.</extracomment>
-        <translation>kein Plattform-Plugin namens %1 (%2); es sind keine Plattformen nutzbar</translation>
+        <source>cannot connect to a Wayland compositor (%1) nor open a display (%2) nor find a platform plugin for %3: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and the platforms asked for that Qt has no plugin of, quoted (%3): one name or several joined by &quot;, &quot;, so the wording must fit both.</extracomment>
+        <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1), keine Anzeige öffnen (%2) und kein Plattform-Plugin für %3 finden: eine grafische Sitzung ist nötig</translation>
+    </message>
+    <message>
+        <source>cannot connect to a Wayland compositor (%1) nor find a platform plugin for %2: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1) and the platforms asked for that Qt has no plugin of, quoted (%2): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>kann keine Verbindung zu einem Wayland-Compositor aufbauen (%1) und kein Plattform-Plugin für %2 finden: eine grafische Sitzung ist nötig</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1) nor find a platform plugin for %2: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt has no plugin of, quoted (%2): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>kann keine Anzeige öffnen (%1) und kein Plattform-Plugin für %2 finden: eine grafische Sitzung ist nötig</translation>
+    </message>
+    <message>
+        <source>cannot find a platform plugin for %1: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted (%1): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>kann kein Plattform-Plugin für %1 finden: eine grafische Sitzung ist nötig</translation>
+    </message>
+    <message>
+        <source>no platform plugin for %1 (%2); the platforms that can be used are none</source>
+        <extracomment>The platforms asked for, quoted, one name or several joined by &quot;, &quot; (%1), and the environment variable that asked (%2); Qt has no platform plugin at all.</extracomment>
+        <translation>kein Plattform-Plugin für %1 (%2); es sind keine Plattformen nutzbar</translation>
+    </message>
+    <message>
+        <source>no platform plugin for %1 (%2); the platforms that can be used are %3</source>
+        <extracomment>The platforms asked for, quoted, one name or several joined by &quot;, &quot; (%1), the environment variable that asked (%2), and the platforms that Qt has plugins of (%3).</extracomment>
+        <translation>kein Plattform-Plugin für %1 (%2); nutzbar sind die Plattformen %3</translation>
     </message>
 </context>
 </TS>

@@ -10,8 +10,8 @@
     </message>
     <message>
         <source>%1 is not set</source>
-        <extracomment>An environment variable (%1) that has no value.</extracomment>
-        <translation>%1 no está definida</translation>
+        <extracomment>An environment variable (%1) that has no value. A language whose participle agrees with a noun may add its word for &quot;variable&quot; before the name (&quot;la variable %1 n&apos;est pas définie&quot;), so that it has one to agree with.</extracomment>
+        <translation>la variable %1 no está definida</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -19,24 +19,9 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>cannot connect to a Wayland compositor (%1) nor open a display (%2) nor find a platform plugin named %3: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and the platforms asked for that Qt has no plugin of, quoted (%3).</extracomment>
-        <translation>no se puede conectar con un compositor Wayland (%1), abrir una pantalla (%2) ni encontrar ningún complemento de plataforma llamado %3: se necesita una sesión gráfica</translation>
-    </message>
-    <message>
         <source>cannot connect to a Wayland compositor (%1) nor open a display (%2): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the Wayland variables (%1) and the X11 variable (%2).</extracomment>
         <translation>no se puede conectar con un compositor Wayland (%1) ni abrir una pantalla (%2): se necesita una sesión gráfica</translation>
-    </message>
-    <message>
-        <source>cannot connect to a Wayland compositor (%1) nor find a platform plugin named %2: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the Wayland variables (%1) and the platforms asked for that Qt has no plugin of, quoted (%2).</extracomment>
-        <translation>no se puede conectar con un compositor Wayland (%1) ni encontrar ningún complemento de plataforma llamado %2: se necesita una sesión gráfica</translation>
-    </message>
-    <message>
-        <source>cannot open a display (%1) nor find a platform plugin named %2: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt has no plugin of, quoted (%2).</extracomment>
-        <translation>no se puede abrir una pantalla (%1) ni encontrar ningún complemento de plataforma llamado %2: se necesita una sesión gráfica</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor (%1): a graphical session is needed</source>
@@ -44,24 +29,39 @@
         <translation>no se puede conectar con un compositor Wayland (%1): se necesita una sesión gráfica</translation>
     </message>
     <message>
-        <source>cannot find a platform plugin named %1: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted (%1).</extracomment>
-        <translation>no se puede encontrar ningún complemento de plataforma llamado %1: se necesita una sesión gráfica</translation>
-    </message>
-    <message>
         <source>cannot open a display (%1): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the X11 variable (%1).</extracomment>
         <translation>no se puede abrir una pantalla (%1): se necesita una sesión gráfica</translation>
     </message>
     <message>
-        <source>no platform plugin named %1 (%2); the platforms that can be used are none</source>
-        <extracomment>The platforms asked for, quoted (%1), and the environment variable that asked (%2); Qt has no platform plugin at all.</extracomment>
-        <translation>no hay ningún complemento de plataforma llamado %1 (%2); no se puede usar ninguna plataforma</translation>
+        <source>cannot connect to a Wayland compositor (%1) nor open a display (%2) nor find a platform plugin for %3: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and the platforms asked for that Qt has no plugin of, quoted (%3): one name or several joined by &quot;, &quot;, so the wording must fit both.</extracomment>
+        <translation>no se puede conectar con un compositor Wayland (%1), abrir una pantalla (%2) ni encontrar ningún complemento de plataforma para %3: se necesita una sesión gráfica</translation>
     </message>
     <message>
-        <source>no platform plugin named %1 (%2); the platforms that can be used are %3</source>
-        <extracomment>The platforms asked for, quoted (%1), the environment variable that asked (%2), and the platforms that Qt has plugins of (%3).</extracomment>
-        <translation>no hay ningún complemento de plataforma llamado %1 (%2); las plataformas que se pueden usar son %3</translation>
+        <source>cannot connect to a Wayland compositor (%1) nor find a platform plugin for %2: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1) and the platforms asked for that Qt has no plugin of, quoted (%2): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>no se puede conectar con un compositor Wayland (%1) ni encontrar ningún complemento de plataforma para %2: se necesita una sesión gráfica</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1) nor find a platform plugin for %2: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt has no plugin of, quoted (%2): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>no se puede abrir una pantalla (%1) ni encontrar ningún complemento de plataforma para %2: se necesita una sesión gráfica</translation>
+    </message>
+    <message>
+        <source>cannot find a platform plugin for %1: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted (%1): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>no se puede encontrar ningún complemento de plataforma para %1: se necesita una sesión gráfica</translation>
+    </message>
+    <message>
+        <source>no platform plugin for %1 (%2); the platforms that can be used are none</source>
+        <extracomment>The platforms asked for, quoted, one name or several joined by &quot;, &quot; (%1), and the environment variable that asked (%2); Qt has no platform plugin at all.</extracomment>
+        <translation>no hay ningún complemento de plataforma para %1 (%2); no se puede usar ninguna plataforma</translation>
+    </message>
+    <message>
+        <source>no platform plugin for %1 (%2); the platforms that can be used are %3</source>
+        <extracomment>The platforms asked for, quoted, one name or several joined by &quot;, &quot; (%1), the environment variable that asked (%2), and the platforms that Qt has plugins of (%3).</extracomment>
+        <translation>no hay ningún complemento de plataforma para %1 (%2); las plataformas que se pueden usar son %3</translation>
     </message>
 </context>
 </TS>

@@ -10,8 +10,8 @@
     </message>
     <message>
         <source>%1 is not set</source>
-        <extracomment>An environment variable (%1) that has no value.</extracomment>
-        <translation>%1 n’est pas définie</translation>
+        <extracomment>An environment variable (%1) that has no value. A language whose participle agrees with a noun may add its word for &quot;variable&quot; before the name (&quot;la variable %1 n&apos;est pas définie&quot;), so that it has one to agree with.</extracomment>
+        <translation>la variable %1 n’est pas définie</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -19,49 +19,49 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>cannot connect to a Wayland compositor (%1) nor open a display (%2) nor find a platform plugin named %3: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and the platforms asked for that Qt has no plugin of, quoted (%3).</extracomment>
-        <translation>impossible de se connecter à un compositeur Wayland (%1), d’ouvrir un affichage (%2) ni de trouver un greffon de plateforme nommé %3 : une session graphique est nécessaire</translation>
-    </message>
-    <message>
         <source>cannot connect to a Wayland compositor (%1) nor open a display (%2): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the Wayland variables (%1) and the X11 variable (%2).</extracomment>
-        <translation>impossible de se connecter à un compositeur Wayland (%1) ni d’ouvrir un affichage (%2) : une session graphique est nécessaire</translation>
-    </message>
-    <message>
-        <source>cannot connect to a Wayland compositor (%1) nor find a platform plugin named %2: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the Wayland variables (%1) and the platforms asked for that Qt has no plugin of, quoted (%2).</extracomment>
-        <translation>impossible de se connecter à un compositeur Wayland (%1) ni de trouver un greffon de plateforme nommé %2 : une session graphique est nécessaire</translation>
-    </message>
-    <message>
-        <source>cannot open a display (%1) nor find a platform plugin named %2: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt has no plugin of, quoted (%2).</extracomment>
-        <translation>impossible d’ouvrir un affichage (%1) ni de trouver un greffon de plateforme nommé %2 : une session graphique est nécessaire</translation>
+        <translation>impossible de se connecter à un compositeur Wayland (%1) ni d’ouvrir un affichage (%2)&#xa0;: une session graphique est nécessaire</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor (%1): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the Wayland variables (%1).</extracomment>
-        <translation>impossible de se connecter à un compositeur Wayland (%1) : une session graphique est nécessaire</translation>
-    </message>
-    <message>
-        <source>cannot find a platform plugin named %1: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted (%1).</extracomment>
-        <translation>impossible de trouver un greffon de plateforme nommé %1 : une session graphique est nécessaire</translation>
+        <translation>impossible de se connecter à un compositeur Wayland (%1)&#xa0;: une session graphique est nécessaire</translation>
     </message>
     <message>
         <source>cannot open a display (%1): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the X11 variable (%1).</extracomment>
-        <translation>impossible d’ouvrir un affichage (%1) : une session graphique est nécessaire</translation>
+        <translation>impossible d’ouvrir un affichage (%1)&#xa0;: une session graphique est nécessaire</translation>
     </message>
     <message>
-        <source>no platform plugin named %1 (%2); the platforms that can be used are none</source>
-        <extracomment>The platforms asked for, quoted (%1), and the environment variable that asked (%2); Qt has no platform plugin at all.</extracomment>
-        <translation>aucun greffon de plateforme nommé %1 (%2) ; aucune plateforme n’est utilisable</translation>
+        <source>cannot connect to a Wayland compositor (%1) nor open a display (%2) nor find a platform plugin for %3: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and the platforms asked for that Qt has no plugin of, quoted (%3): one name or several joined by &quot;, &quot;, so the wording must fit both.</extracomment>
+        <translation>impossible de se connecter à un compositeur Wayland (%1), d’ouvrir un affichage (%2) ni de trouver un greffon de plateforme pour %3&#xa0;: une session graphique est nécessaire</translation>
     </message>
     <message>
-        <source>no platform plugin named %1 (%2); the platforms that can be used are %3</source>
-        <extracomment>The platforms asked for, quoted (%1), the environment variable that asked (%2), and the platforms that Qt has plugins of (%3).</extracomment>
-        <translation>aucun greffon de plateforme nommé %1 (%2) ; les plateformes utilisables sont %3</translation>
+        <source>cannot connect to a Wayland compositor (%1) nor find a platform plugin for %2: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1) and the platforms asked for that Qt has no plugin of, quoted (%2): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>impossible de se connecter à un compositeur Wayland (%1) ni de trouver un greffon de plateforme pour %2&#xa0;: une session graphique est nécessaire</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1) nor find a platform plugin for %2: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt has no plugin of, quoted (%2): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>impossible d’ouvrir un affichage (%1) ni de trouver un greffon de plateforme pour %2&#xa0;: une session graphique est nécessaire</translation>
+    </message>
+    <message>
+        <source>cannot find a platform plugin for %1: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted (%1): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>impossible de trouver un greffon de plateforme pour %1&#xa0;: une session graphique est nécessaire</translation>
+    </message>
+    <message>
+        <source>no platform plugin for %1 (%2); the platforms that can be used are none</source>
+        <extracomment>The platforms asked for, quoted, one name or several joined by &quot;, &quot; (%1), and the environment variable that asked (%2); Qt has no platform plugin at all.</extracomment>
+        <translation>aucun greffon de plateforme pour %1 (%2)&#xa0;; aucune plateforme n’est utilisable</translation>
+    </message>
+    <message>
+        <source>no platform plugin for %1 (%2); the platforms that can be used are %3</source>
+        <extracomment>The platforms asked for, quoted, one name or several joined by &quot;, &quot; (%1), the environment variable that asked (%2), and the platforms that Qt has plugins of (%3).</extracomment>
+        <translation>aucun greffon de plateforme pour %1 (%2)&#xa0;; les plateformes utilisables sont %3</translation>
     </message>
 </context>
 </TS>

@@ -6,11 +6,11 @@
     <message>
         <source>%1 is &quot;%2&quot;</source>
         <extracomment>An environment variable (%1) and its value (%2), quoted.</extracomment>
-        <translation>%1 は &quot;%2&quot;</translation>
+        <translation>%1 は「%2」</translation>
     </message>
     <message>
         <source>%1 is not set</source>
-        <extracomment>An environment variable (%1) that has no value.</extracomment>
+        <extracomment>An environment variable (%1) that has no value. A language whose participle agrees with a noun may add its word for &quot;variable&quot; before the name (&quot;la variable %1 n&apos;est pas définie&quot;), so that it has one to agree with.</extracomment>
         <translation>%1 は未設定</translation>
     </message>
     <message>
@@ -19,49 +19,49 @@
         <translation>%1、%2</translation>
     </message>
     <message>
-        <source>cannot connect to a Wayland compositor (%1) nor open a display (%2) nor find a platform plugin named %3: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and the platforms asked for that Qt has no plugin of, quoted (%3).</extracomment>
-        <translation>Wayland コンポジターに接続できず (%1)、ディスプレイも開けず (%2)、%3 という名前のプラットフォームプラグインも見つかりません: グラフィカルセッションが必要です</translation>
-    </message>
-    <message>
         <source>cannot connect to a Wayland compositor (%1) nor open a display (%2): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the Wayland variables (%1) and the X11 variable (%2).</extracomment>
-        <translation>Wayland コンポジターに接続できず (%1)、ディスプレイも開けません (%2): グラフィカルセッションが必要です</translation>
-    </message>
-    <message>
-        <source>cannot connect to a Wayland compositor (%1) nor find a platform plugin named %2: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the Wayland variables (%1) and the platforms asked for that Qt has no plugin of, quoted (%2).</extracomment>
-        <translation>Wayland コンポジターに接続できず (%1)、%2 という名前のプラットフォームプラグインも見つかりません: グラフィカルセッションが必要です</translation>
-    </message>
-    <message>
-        <source>cannot open a display (%1) nor find a platform plugin named %2: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt has no plugin of, quoted (%2).</extracomment>
-        <translation>ディスプレイを開けず (%1)、%2 という名前のプラットフォームプラグインも見つかりません: グラフィカルセッションが必要です</translation>
+        <translation>Wayland コンポジターに接続できず（%1）、ディスプレイも開けません（%2）：グラフィカルセッションが必要です</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor (%1): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the Wayland variables (%1).</extracomment>
-        <translation>Wayland コンポジターに接続できません (%1): グラフィカルセッションが必要です</translation>
-    </message>
-    <message>
-        <source>cannot find a platform plugin named %1: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted (%1).</extracomment>
-        <translation>%1 という名前のプラットフォームプラグインが見つかりません: グラフィカルセッションが必要です</translation>
+        <translation>Wayland コンポジターに接続できません（%1）：グラフィカルセッションが必要です</translation>
     </message>
     <message>
         <source>cannot open a display (%1): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the X11 variable (%1).</extracomment>
-        <translation>ディスプレイを開けません (%1): グラフィカルセッションが必要です</translation>
+        <translation>ディスプレイを開けません（%1）：グラフィカルセッションが必要です</translation>
     </message>
     <message>
-        <source>no platform plugin named %1 (%2); the platforms that can be used are none</source>
-        <extracomment>The platforms asked for, quoted (%1), and the environment variable that asked (%2); Qt has no platform plugin at all.</extracomment>
-        <translation>%1 という名前のプラットフォームプラグインはありません (%2)。使えるプラットフォームはありません</translation>
+        <source>cannot connect to a Wayland compositor (%1) nor open a display (%2) nor find a platform plugin for %3: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and the platforms asked for that Qt has no plugin of, quoted (%3): one name or several joined by &quot;, &quot;, so the wording must fit both.</extracomment>
+        <translation>Wayland コンポジターに接続できず（%1）、ディスプレイも開けず（%2）、%3 用のプラットフォームプラグインも見つかりません：グラフィカルセッションが必要です</translation>
     </message>
     <message>
-        <source>no platform plugin named %1 (%2); the platforms that can be used are %3</source>
-        <extracomment>The platforms asked for, quoted (%1), the environment variable that asked (%2), and the platforms that Qt has plugins of (%3).</extracomment>
-        <translation>%1 という名前のプラットフォームプラグインはありません (%2)。使えるプラットフォーム: %3</translation>
+        <source>cannot connect to a Wayland compositor (%1) nor find a platform plugin for %2: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1) and the platforms asked for that Qt has no plugin of, quoted (%2): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>Wayland コンポジターに接続できず（%1）、%2 用のプラットフォームプラグインも見つかりません：グラフィカルセッションが必要です</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1) nor find a platform plugin for %2: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt has no plugin of, quoted (%2): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>ディスプレイを開けず（%1）、%2 用のプラットフォームプラグインも見つかりません：グラフィカルセッションが必要です</translation>
+    </message>
+    <message>
+        <source>cannot find a platform plugin for %1: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted (%1): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>%1 用のプラットフォームプラグインが見つかりません：グラフィカルセッションが必要です</translation>
+    </message>
+    <message>
+        <source>no platform plugin for %1 (%2); the platforms that can be used are none</source>
+        <extracomment>The platforms asked for, quoted, one name or several joined by &quot;, &quot; (%1), and the environment variable that asked (%2); Qt has no platform plugin at all.</extracomment>
+        <translation>%1 用のプラットフォームプラグインはありません（%2）。使えるプラットフォームはありません</translation>
+    </message>
+    <message>
+        <source>no platform plugin for %1 (%2); the platforms that can be used are %3</source>
+        <extracomment>The platforms asked for, quoted, one name or several joined by &quot;, &quot; (%1), the environment variable that asked (%2), and the platforms that Qt has plugins of (%3).</extracomment>
+        <translation>%1 用のプラットフォームプラグインはありません（%2）。使えるプラットフォーム：%3</translation>
     </message>
 </context>
 </TS>

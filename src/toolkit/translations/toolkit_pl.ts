@@ -10,8 +10,8 @@
     </message>
     <message>
         <source>%1 is not set</source>
-        <extracomment>An environment variable (%1) that has no value.</extracomment>
-        <translation>%1 nie jest ustawiona</translation>
+        <extracomment>An environment variable (%1) that has no value. A language whose participle agrees with a noun may add its word for &quot;variable&quot; before the name (&quot;la variable %1 n&apos;est pas définie&quot;), so that it has one to agree with.</extracomment>
+        <translation>zmienna %1 nie jest ustawiona</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -19,24 +19,9 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>cannot connect to a Wayland compositor (%1) nor open a display (%2) nor find a platform plugin named %3: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and the platforms asked for that Qt has no plugin of, quoted (%3).</extracomment>
-        <translation>nie można połączyć się z kompozytorem Wayland (%1), otworzyć ekranu (%2) ani znaleźć wtyczki platformy o nazwie %3: potrzebna jest sesja graficzna</translation>
-    </message>
-    <message>
         <source>cannot connect to a Wayland compositor (%1) nor open a display (%2): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the Wayland variables (%1) and the X11 variable (%2).</extracomment>
         <translation>nie można połączyć się z kompozytorem Wayland (%1) ani otworzyć ekranu (%2): potrzebna jest sesja graficzna</translation>
-    </message>
-    <message>
-        <source>cannot connect to a Wayland compositor (%1) nor find a platform plugin named %2: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the Wayland variables (%1) and the platforms asked for that Qt has no plugin of, quoted (%2).</extracomment>
-        <translation>nie można połączyć się z kompozytorem Wayland (%1) ani znaleźć wtyczki platformy o nazwie %2: potrzebna jest sesja graficzna</translation>
-    </message>
-    <message>
-        <source>cannot open a display (%1) nor find a platform plugin named %2: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt has no plugin of, quoted (%2).</extracomment>
-        <translation>nie można otworzyć ekranu (%1) ani znaleźć wtyczki platformy o nazwie %2: potrzebna jest sesja graficzna</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor (%1): a graphical session is needed</source>
@@ -44,24 +29,39 @@
         <translation>nie można połączyć się z kompozytorem Wayland (%1): potrzebna jest sesja graficzna</translation>
     </message>
     <message>
-        <source>cannot find a platform plugin named %1: a graphical session is needed</source>
-        <extracomment>Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted (%1).</extracomment>
-        <translation>nie można znaleźć wtyczki platformy o nazwie %1: potrzebna jest sesja graficzna</translation>
-    </message>
-    <message>
         <source>cannot open a display (%1): a graphical session is needed</source>
         <extracomment>Why the game cannot start: the X11 variable (%1).</extracomment>
         <translation>nie można otworzyć ekranu (%1): potrzebna jest sesja graficzna</translation>
     </message>
     <message>
-        <source>no platform plugin named %1 (%2); the platforms that can be used are none</source>
-        <extracomment>The platforms asked for, quoted (%1), and the environment variable that asked (%2); Qt has no platform plugin at all.</extracomment>
-        <translation>brak wtyczki platformy o nazwie %1 (%2); nie ma dostępnych platform</translation>
+        <source>cannot connect to a Wayland compositor (%1) nor open a display (%2) nor find a platform plugin for %3: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1), the X11 variable (%2), and the platforms asked for that Qt has no plugin of, quoted (%3): one name or several joined by &quot;, &quot;, so the wording must fit both.</extracomment>
+        <translation>nie można połączyć się z kompozytorem Wayland (%1), otworzyć ekranu (%2) ani znaleźć wtyczki platformy dla %3: potrzebna jest sesja graficzna</translation>
     </message>
     <message>
-        <source>no platform plugin named %1 (%2); the platforms that can be used are %3</source>
-        <extracomment>The platforms asked for, quoted (%1), the environment variable that asked (%2), and the platforms that Qt has plugins of (%3).</extracomment>
-        <translation>brak wtyczki platformy o nazwie %1 (%2); dostępne platformy to %3</translation>
+        <source>cannot connect to a Wayland compositor (%1) nor find a platform plugin for %2: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the Wayland variables (%1) and the platforms asked for that Qt has no plugin of, quoted (%2): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>nie można połączyć się z kompozytorem Wayland (%1) ani znaleźć wtyczki platformy dla %2: potrzebna jest sesja graficzna</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1) nor find a platform plugin for %2: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the X11 variable (%1) and the platforms asked for that Qt has no plugin of, quoted (%2): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>nie można otworzyć ekranu (%1) ani znaleźć wtyczki platformy dla %2: potrzebna jest sesja graficzna</translation>
+    </message>
+    <message>
+        <source>cannot find a platform plugin for %1: a graphical session is needed</source>
+        <extracomment>Why the game cannot start: the platforms asked for that Qt has no plugin of, quoted (%1): one name or several joined by &quot;, &quot;.</extracomment>
+        <translation>nie można znaleźć wtyczki platformy dla %1: potrzebna jest sesja graficzna</translation>
+    </message>
+    <message>
+        <source>no platform plugin for %1 (%2); the platforms that can be used are none</source>
+        <extracomment>The platforms asked for, quoted, one name or several joined by &quot;, &quot; (%1), and the environment variable that asked (%2); Qt has no platform plugin at all.</extracomment>
+        <translation>brak wtyczki platformy dla %1 (%2); nie ma dostępnych platform</translation>
+    </message>
+    <message>
+        <source>no platform plugin for %1 (%2); the platforms that can be used are %3</source>
+        <extracomment>The platforms asked for, quoted, one name or several joined by &quot;, &quot; (%1), the environment variable that asked (%2), and the platforms that Qt has plugins of (%3).</extracomment>
+        <translation>brak wtyczki platformy dla %1 (%2); dostępne platformy to %3</translation>
     </message>
 </context>
 </TS>
