@@ -30,6 +30,8 @@
 //   the release of a drag handed over        calls the move off: the window system never took
 //                                            the pointer, and some would move the window on
 //                                            with no button held
+//   anything after the captured label has   nothing, until every game button is up or a new
+//   gone, in the same gesture                first press: no control is left to hear it
 //
 // Keys go to the control with the focus, as a classic form sends them. KeyCode is the classic
 // virtual key code (keys.h); keys without one raise nothing.
@@ -180,6 +182,8 @@ std::int32_t ClientArea::colourAt(float x, float y) const {
         paint(painter);
         snapshotStale_ = false;
     }
+    // The clamps below keep a read inside the snapshot only while it is the client area's size.
+    Q_ASSERT(snapshot_->size() == pixels && !snapshotStale_);
     const QPointF p = twips::toPixelPoint(x, y) * ratio;
     const int px = std::clamp(static_cast<int>(p.x()), 0, pixels.width() - 1);
     const int py = std::clamp(static_cast<int>(p.y()), 0, pixels.height() - 1);
@@ -189,6 +193,16 @@ std::int32_t ClientArea::colourAt(float x, float y) const {
 void ClientArea::invalidate() {
     snapshotStale_ = true;
     update();
+}
+
+void ClientArea::labelRemoved(const Label& label) {
+    // The rest of the gesture reaches no other control, and not the form either, which would
+    // take it for a drag of the window that began at some earlier press.
+    if (captured_ && captive_ == &label) {
+        captive_ = nullptr;
+        captured_ = false;
+        orphaned_ = true;
+    }
 }
 
 void ClientArea::paint(QPainter& painter) const {
@@ -241,8 +255,8 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
 void ClientArea::press(QMouseEvent* event) {
     if (!(event->button() & gameButtons)) return;
     const bool first = (event->buttons() & gameButtons) == event->button();
-    if (handedOver_ && !first) return;
-    handedOver_ = false;
+    if ((handedOver_ || orphaned_) && !first) return;
+    handedOver_ = orphaned_ = false;
     // The first button down picks the control; further buttons go to the same one.
     if (!captured_ || first) {
         captive_ = targetAt(event);
@@ -256,8 +270,8 @@ void ClientArea::press(QMouseEvent* event) {
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
     const Qt::MouseButtons held = event->buttons() & gameButtons;
-    if (held == Qt::NoButton) captured_ = handedOver_ = false;
-    if (handedOver_) return;
+    if (held == Qt::NoButton) captured_ = handedOver_ = orphaned_ = false;
+    if (handedOver_ || orphaned_) return;
     if (captured_ && !captive_ && held == Qt::LeftButton && window_.handOverDrag(pressedAt_)) {
         captured_ = false;
         handedOver_ = true;
@@ -269,7 +283,7 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event) {
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     if (event->buttons() & gameButtons) return;
     if (handedOver_) window_.handOverEnded();
-    captured_ = handedOver_ = false;
+    captured_ = handedOver_ = orphaned_ = false;
 }
 
 void ClientArea::dispatch(Label* target, bool down, short button, const QMouseEvent* event) {
