@@ -106,6 +106,8 @@ class TestAccessible : public QObject {
     void window();
     void pieces_data();
     void pieces();
+    void namesBeforeTheWindowLoads_data();
+    void namesBeforeTheWindowLoads();
     void controlsOfThePanel();
     void hitTest_data();
     void hitTest();
@@ -193,6 +195,25 @@ void TestAccessible::pieces() {
                          QSize(qRound(l.Width() / 15.0), qRound(l.Height() / 15.0)));
     QCOMPARE(p->rect(), expected);
     QCOMPARE(client->childAt(expected.center().x(), expected.center().y()), p);
+}
+
+void TestAccessible::namesBeforeTheWindowLoads_data() {
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the big square") << 0 << u"big square, column 1, row 1, 0 moves"_qs;
+    QTest::newRow("a flat bar") << 3 << u"flat bar, column 3, row 2"_qs;
+    QTest::newRow("an upright bar") << 8 << u"upright bar, column 2, row 4"_qs;
+}
+
+void TestAccessible::namesBeforeTheWindowLoads() {
+    // A screen reader may ask for the pieces while the window is made, before it loads: each
+    // is named for the cell that its design place stands on.
+    QFETCH(int, piece);
+    QFETCH(QString, name);
+    Form1 form;
+    QAccessibleInterface* client = accessibleOf(form.host());
+    QVERIFY(!form.window()->isVisible());
+    QCOMPARE(client->child(piece)->text(QAccessible::Name), name);
 }
 
 void TestAccessible::controlsOfThePanel() {

@@ -15,6 +15,9 @@ const Font bigFont{"MS Sans Serif", 24, true};
 constexpr float boardMargin = 120;
 // The big square's goal, the lower-left corner: the cell of its top-left quarter.
 constexpr int goalColumn = 1, goalRow = 4;
+// The pitch of the cells that the design places stand on, which Form_Load makes the grid's:
+// a piece's place reads the same before the window loads.
+constexpr std::int32_t designPitch = 1080;
 
 // The pieces' design places, which are also where a new game puts them back.
 const LabelArray::Design pieces[9] = {
@@ -131,8 +134,10 @@ void Form1::Command4_Click() {
 std::string Form1::Label1_AccessibleName(short Index) const {
     const Label& piece = Label1[Index];
     const bool wide = piece.Width() > 1000, tall = piece.Height() > 1000;
-    const int column = static_cast<int>((piece.Left() - boardMargin) / gridStep) + 1;
-    const int row = static_cast<int>((piece.Top() - boardMargin) / gridStep) + 1;
+    // A screen reader may ask before the window has loaded, while gridStep is still 0.
+    const float step = static_cast<float>(gridStep ? gridStep : designPitch);
+    const int column = static_cast<int>((piece.Left() - boardMargin) / step) + 1;
+    const int row = static_cast<int>((piece.Top() - boardMargin) / step) + 1;
     // Each name is one whole message, so that every language orders the kind, the place and the
     // count as it reads best. The big square alone carries the count of moves.
     if (Index == 0 && column == goalColumn && row == goalRow)
