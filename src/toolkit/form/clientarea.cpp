@@ -41,6 +41,8 @@
 //   key press while a game button is held    nothing: the gesture under way owns the moment
 //   key press (an auto-repeat is one too)    shows the focus cue, then the form's KeyDown,
 //                                            then what the rows below say
+//   a key whose KeyDown moved the focus      nothing more: the control that has the focus
+//                                            now never hears it
 //   Tab, Shift+Tab                           the focus moves round its ring (FocusRing::next)
 //   Escape                                   Click of the form's Cancel button where it shows
 //   Space or Enter on a push button          its Click
@@ -166,7 +168,11 @@ bool ClientArea::previewKey(const QKeyEvent* event) {
     if (Ended() || held) return true;
     if (isModifier(event->key())) return false;
     form_.focusRing().setCue(true);
-    return form_.previewKey(keyCode(event->key()), shiftCode(event->modifiers()));
+    const QWidget* focus = window_.focusWidget();
+    const bool handled = form_.previewKey(keyCode(event->key()), shiftCode(event->modifiers()));
+    // Qt hands the key on to whatever has the focus once this filter is done: where the form's
+    // handling moved the focus, as F1 opening the help does, the key was the form's alone.
+    return handled || window_.focusWidget() != focus;
 }
 
 std::int32_t ClientArea::colourAt(float x, float y) const {
