@@ -10,11 +10,12 @@ GAME_PACKAGES := g++ make cmake pkg-config \
                  qt6-base-dev libgl-dev libxcb1-dev qt6-wayland \
                  qt6-translations-l10n fonts-dejavu-core librsvg2-bin qt6-l10n-tools gettext
 # On top of those, for the tests and the benchmarks: Google Test and Benchmark, the X servers,
-# window managers and compositors of the end-to-end cases and the tools that drive and read them,
-# valgrind, the accessibility bus, and the install and package checks.
+# window managers and compositors of the end-to-end cases and the tools that drive and read them
+# (xrandr splits a screen into two monitors), valgrind, the accessibility bus, and the install
+# and package checks.
 TEST_PACKAGES := libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev libxtst-dev \
-                 valgrind xvfb xauth xdotool imagemagick x11-utils openbox weston xwayland \
-                 at-spi2-core python3-pyatspi dbus \
+                 valgrind xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox \
+                 weston xwayland at-spi2-core python3-pyatspi dbus \
                  desktop-file-utils appstream dpkg-dev lintian man-db file
 # Installed without what they recommend: devscripts, for hardening-check, would bring dozens of
 # packaging tools along; a screen reader speaking to a silent speech module needs no sound or
