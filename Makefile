@@ -1,21 +1,21 @@
 # Set-up, build, run and test in one step each; every target installs the Debian packages it
 # needs and the machine lacks first, and no more than those.
 
-# The game: the compiler and CMake, Qt's widgets (with the private headers through which the
-# toolkit maps a point to the X server's pixels as Qt does), its Wayland plugin and its own
-# translations, the X connection library, the font the package depends on, and what the build
+# The game: the compiler and CMake, Qt's widgets, its Wayland plugin and its own translations,
+# the X connection library, the font the package depends on, and what the build
 # runs besides: pkg-config, rsvg-convert, which renders the icons, Qt's lrelease, which builds
 # the translations, and gettext's msgfmt, which merges them into the menu entry and the
 # AppStream file.
 GAME_PACKAGES := g++ make cmake pkg-config \
-                 qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev qt6-wayland \
+                 qt6-base-dev libgl-dev libxcb1-dev qt6-wayland \
                  qt6-translations-l10n fonts-dejavu-core librsvg2-bin qt6-l10n-tools gettext
 # On top of those, for the tests and the benchmarks: Google Test and Benchmark, the X servers,
-# window managers and compositors of the end-to-end cases and the tools that drive and read them,
-# valgrind, the accessibility bus, and the install and package checks.
+# window managers and compositors of the end-to-end cases and the tools that drive and read them
+# (xrandr splits a screen into two monitors), valgrind, the accessibility bus, and the install
+# and package checks.
 TEST_PACKAGES := libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev libxtst-dev \
-                 valgrind xvfb xauth xdotool imagemagick x11-utils openbox weston xwayland \
-                 at-spi2-core python3-pyatspi dbus \
+                 valgrind xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox \
+                 weston xwayland at-spi2-core python3-pyatspi dbus \
                  desktop-file-utils appstream dpkg-dev lintian man-db file
 # Installed without what they recommend: devscripts, for hardening-check, would bring dozens of
 # packaging tools along; a screen reader speaking to a silent speech module needs no sound or

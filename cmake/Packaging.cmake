@@ -28,11 +28,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# dpkg-shlibdeps derives Depends from the libraries the binaries link, Qt included; DejaVu Sans
-# draws the captions wherever MS Sans Serif is missing. The toolkit uses Qt's private API, which
-# holds only for the Qt it was built with, as Debian's packages that do so say.
+# dpkg-shlibdeps derives Depends from the libraries the binaries link, Qt included, which with
+# Qt's public API alone is all the Qt the package asks for; DejaVu Sans draws the captions
+# wherever MS Sans Serif is missing.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-base-abi (= ${Qt6_VERSION})")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 # Qt's Wayland plugin is no library that the binaries link, but without it a Wayland desktop runs
 # the game through Xwayland. Qt's own translations speak its widgets' words (what a screen
 # reader hears of a button, for one) in the player's language; without them those stay English.

@@ -8,14 +8,14 @@
 #include "translation.h"
 
 #include <QAccessible>
+#include <QDBusInterface>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
 #include <QTest>
 #include <QWidget>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
+#include <string_view>
 
 namespace {
 
@@ -36,8 +36,16 @@ void record(QAccessibleEvent* event) {
                      iface ? QAccessible::uniqueId(iface) : 0});
 }
 
-void setScreenReader(bool active) {
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(active);
+// Turns the desktop's accessibility bus on, as a screen reader does as it starts; Qt hears of it
+// and turns accessibility on. Qt 6.4 never turns it off again, so a process has one screen
+// reader that comes, and stays.
+bool screenReaderComes() {
+    if (QAccessible::isActive()) return true;
+    QDBusInterface bus(u"org.a11y.Bus"_qs, u"/org/a11y/bus"_qs,
+                       u"org.freedesktop.DBus.Properties"_qs);
+    bus.call(u"Set"_qs, u"org.a11y.Status"_qs, u"IsEnabled"_qs,
+             QVariant::fromValue(QDBusVariant(true)));
+    return QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
 }
 
 // What a client finds at a point on the screen, as AT-SPI's GetAccessibleAtPoint does: from the
@@ -91,10 +99,15 @@ class TestAccessible : public QObject {
 
   private slots:
     void initTestCase();
+    void init();
     void cleanup();
+    // First: the one case that starts without a screen reader.
+    void screenReaderComesLater();
     void window();
     void pieces_data();
     void pieces();
+    void namesBeforeTheWindowLoads_data();
+    void namesBeforeTheWindowLoads();
     void controlsOfThePanel();
     void hitTest_data();
     void hitTest();
@@ -103,7 +116,6 @@ class TestAccessible : public QObject {
     void renamedFocusIsANewObject();
     void focusEvents();
     void goalIsSolved();
-    void screenReaderComesLater();
     void language_data();
     void language();
     void qtWords_data();
@@ -114,10 +126,13 @@ class TestAccessible : public QObject {
 
 void TestAccessible::initTestCase() {
     QAccessible::installUpdateHandler(record);
-    // As a screen reader on the bus would: Qt passes events on only while accessibility is on.
-    setScreenReader(true);
-    QVERIFY(QAccessible::isActive());
     QLocale::setDefault(english);
+}
+
+void TestAccessible::init() {
+    // Qt passes events on only while accessibility is on, as it is while a screen reader runs.
+    if (QTest::currentTestFunction() != std::string_view("screenReaderComesLater"))
+        QVERIFY(screenReaderComes());
 }
 
 void TestAccessible::cleanup() {
@@ -180,6 +195,25 @@ void TestAccessible::pieces() {
                          QSize(qRound(l.Width() / 15.0), qRound(l.Height() / 15.0)));
     QCOMPARE(p->rect(), expected);
     QCOMPARE(client->childAt(expected.center().x(), expected.center().y()), p);
+}
+
+void TestAccessible::namesBeforeTheWindowLoads_data() {
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the big square") << 0 << u"big square, column 1, row 1, 0 moves"_qs;
+    QTest::newRow("a flat bar") << 3 << u"flat bar, column 3, row 2"_qs;
+    QTest::newRow("an upright bar") << 8 << u"upright bar, column 2, row 4"_qs;
+}
+
+void TestAccessible::namesBeforeTheWindowLoads() {
+    // A screen reader may ask for the pieces while the window is made, before it loads: each
+    // is named for the cell that its design place stands on.
+    QFETCH(int, piece);
+    QFETCH(QString, name);
+    Form1 form;
+    QAccessibleInterface* client = accessibleOf(form.host());
+    QVERIFY(!form.window()->isVisible());
+    QCOMPARE(client->child(piece)->text(QAccessible::Name), name);
 }
 
 void TestAccessible::controlsOfThePanel() {
@@ -377,9 +411,9 @@ void TestAccessible::goalIsSolved() {
 
 void TestAccessible::screenReaderComesLater() {
     // As on most desktops: the game starts first, and the screen reader comes after it.
-    setScreenReader(false);
+    if (QAccessible::isActive()) QSKIP("a screen reader has come already in this process");
     GameFixture game;
-    setScreenReader(true);
+    QVERIFY(screenReaderComes());
     QAccessibleInterface* client = accessibleOf(game.form.host());
     QCOMPARE(client->childCount(), 11);
     QCOMPARE(client->child(0)->text(QAccessible::Name),

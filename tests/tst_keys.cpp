@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -26,6 +27,25 @@ int focused(const GameFixture& game) {
 QWidget* focusWidget() {
     return QApplication::focusWidget();
 }
+
+// The presses of one key that reach each object, as Qt delivers them, filters and all.
+class KeyPresses : public QObject {
+  public:
+    explicit KeyPresses(int key) : key_(key) { qApp->installEventFilter(this); }
+    ~KeyPresses() override { qApp->removeEventFilter(this); }
+    qsizetype to(const QObject* receiver) const { return heard_.count(receiver); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key_)
+            heard_ << watched;
+        return false;
+    }
+
+  private:
+    int key_;
+    QList<const QObject*> heard_;
+};
 
 // What the player sees of the client area, cue included.
 QImage screen(Form1& f) {
@@ -46,6 +66,8 @@ class TestKeys : public QObject {
     void panelTakesAndGivesBackTheFocus_data();
     void panelTakesAndGivesBackTheFocus();
     void panelRing();
+    void keyThatMovesTheFocusIsHandledOnce_data();
+    void keyThatMovesTheFocusIsHandledOnce();
     void arrowsOnAButton_data();
     void arrowsOnAButton();
     void keyDuringAMousePressChangesNothing_data();
@@ -219,6 +241,43 @@ void TestKeys::panelRing() {
     }
     QCOMPARE(edit->textCursor().block().text(), QStringLiteral(" Ziel des Spieles ist es,"));
     QCOMPARE(f.moveCount, 0);
+}
+
+void TestKeys::keyThatMovesTheFocusIsHandledOnce_data() {
+    QTest::addColumn<bool>("panelOpen"); // the help opened with F1 from piece 2 first
+    QTest::addColumn<int>("tabs"); // then Tab pressed so often, or Shift+Tab from the start to "?"
+
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("F1 on a piece opens the help") << false << 0 << int(Qt::Key_F1);
+    QTest::newRow("Enter on \"?\" opens the help") << false << -1 << int(Qt::Key_Return);
+    QTest::newRow("Space on \"?\" opens the help") << false << -1 << int(Qt::Key_Space);
+    QTest::newRow("Escape in the help closes it") << true << 0 << int(Qt::Key_Escape);
+    QTest::newRow("Enter on \"reset\" closes the help") << true << 1 << int(Qt::Key_Return);
+    QTest::newRow("Space on \"play\" closes the help") << true << 2 << int(Qt::Key_Space);
+}
+
+void TestKeys::keyThatMovesTheFocusIsHandledOnce() {
+    // A key whose handling moves the focus is over there: the control that has the focus
+    // afterwards never hears it pressed as well.
+    QFETCH(bool, panelOpen);
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    GameFixture game;
+    Form1& f = game.form;
+    if (tabs < 0)
+        game.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QVERIFY(game.tabTo(2));
+    if (panelOpen) game.key(Qt::Key_F1);
+    for (int n = 0; n < tabs; ++n)
+        game.key(Qt::Key_Tab);
+    QWidget* before = focusWidget();
+    const KeyPresses presses(key);
+    game.key(Qt::Key(key));
+    QVERIFY(focusWidget() != before);
+    QCOMPARE(f.Frame1.widget()->isVisible(), !panelOpen);
+    QCOMPARE(presses.to(focusWidget()), 0);
 }
 
 void TestKeys::arrowsOnAButton_data() {

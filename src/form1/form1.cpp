@@ -128,8 +128,11 @@ void Form1::Command4_Click() {
 std::string Form1::Label1_AccessibleName(short Index) const {
     const Label& piece = Label1[Index];
     const bool wide = piece.Width() > LongSide, tall = piece.Height() > LongSide;
-    const int column = static_cast<int>((piece.Left() - BoardMargin) / gridStep) + 1;
-    const int row = static_cast<int>((piece.Top() - BoardMargin) / gridStep) + 1;
+    // A screen reader may ask before the window has loaded, while gridStep is still 0: the
+    // design places stand on the board's own pitch.
+    const float step = static_cast<float>(gridStep ? gridStep : CellPitch);
+    const int column = static_cast<int>((piece.Left() - BoardMargin) / step) + 1;
+    const int row = static_cast<int>((piece.Top() - BoardMargin) / step) + 1;
     // Each name is one whole message, so that every language orders the kind, the place and the
     // count as it reads best. The big square alone carries the count of moves.
     if (Index == 0 && atGoal(piece.Left(), piece.Top()))

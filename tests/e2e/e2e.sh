@@ -546,6 +546,15 @@ reset)
     click "${reset[@]}"
     await_home_layout
     ;;
+window_drag_across_monitors)
+    # At a scale of 2 on the left of two monitors, the window stands at the right edge of the
+    # left one; a drag of 640 by 40 pixels carries the pointer onto the right one, and the
+    # window with it, exactly.
+    scale=2
+    start_game
+    drag_window 60 60 4860 360 $((win_x + 640)) $((win_y + 40)) \
+        "the window follows the pointer by 640,40 across the monitors"
+    ;;
 window_drag)
     start_game
     x0=$win_x y0=$win_y

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts or stops an X server for the end-to-end tests, bare or with a desktop on it:
-# xvfb.sh start DIR [bare|openbox|weston|mutter|kwin], xvfb.sh stop DIR. DIR/env then tells the
-# tests how to reach the display.
+# xvfb.sh start DIR [bare|openbox|openbox-two-monitors|weston|mutter|kwin], xvfb.sh stop DIR.
+# DIR/env then tells the tests how to reach the display.
 set -euo pipefail
 action=$1
 dir=$2
@@ -55,6 +55,17 @@ start_openbox() {
     wait_for $! sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
         fail "openbox did not start"
     echo "openbox running"
+}
+
+# Openbox on a screen that RandR splits into two monitors side by side, each 640 pixels wide,
+# which Qt takes for two screens; at a scale of 2 each begins at its own corner, with a gap in
+# the logical pixels between them.
+start_openbox_two_monitors() {
+    start_openbox
+    xrandr --setmonitor left 640/169x1024/271+0+0 screen >/dev/null &&
+        xrandr --setmonitor right 640/169x1024/271+640+0 none >/dev/null ||
+        fail "RandR made no second monitor"
+    echo "two monitors: $(xrandr --listmonitors | head -1)"
 }
 
 # Tells the tests how to reach a nested compositor: compositor_env RUNTIME SOCKET WINDOW
@@ -192,6 +203,7 @@ start)
     case $desktop in
     bare) ;;
     openbox) start_openbox ;;
+    openbox-two-monitors) start_openbox_two_monitors ;;
     weston) start_weston ;;
     mutter) start_mutter ;;
     kwin) start_kwin ;;

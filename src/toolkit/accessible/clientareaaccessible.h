@@ -19,5 +19,7 @@ class ClientAreaAccessible : public QAccessibleWidget {
     QAccessible::State state() const override;
 
   private:
+    // The form makes its reader before its window and lets it go after, and Qt lets this object
+    // go with the client area it describes.
     ScreenReader& reader_;
 };

@@ -9,10 +9,10 @@
 #include <QWidget>
 
 LabelAccessible::LabelAccessible(const Label& label, const PaintedLabels& labels)
-    : label_(label), labels_(labels) {}
+    : label_(label), labels_(labels), clientArea_(labels.clientArea()) {}
 
 bool LabelAccessible::isValid() const {
-    return true;
+    return !clientArea_.isNull();
 }
 
 QObject* LabelAccessible::object() const {
@@ -20,7 +20,7 @@ QObject* LabelAccessible::object() const {
 }
 
 QWindow* LabelAccessible::window() const {
-    return labels_.clientArea()->window()->windowHandle();
+    return clientArea_ ? clientArea_->window()->windowHandle() : nullptr;
 }
 
 QAccessibleInterface* LabelAccessible::childAt(int, int) const {
@@ -28,7 +28,7 @@ QAccessibleInterface* LabelAccessible::childAt(int, int) const {
 }
 
 QAccessibleInterface* LabelAccessible::parent() const {
-    return QAccessible::queryAccessibleInterface(labels_.clientArea());
+    return clientArea_ ? QAccessible::queryAccessibleInterface(clientArea_) : nullptr;
 }
 
 QAccessibleInterface* LabelAccessible::child(int) const {
@@ -51,9 +51,10 @@ QString LabelAccessible::text(QAccessible::Text t) const {
 void LabelAccessible::setText(QAccessible::Text, const QString&) {}
 
 QRect LabelAccessible::rect() const {
+    if (!clientArea_) return {};
     const QRect r =
         twips::toPixelRect(label_.Left(), label_.Top(), label_.Width(), label_.Height());
-    return {labels_.clientArea()->mapToGlobal(r.topLeft()), r.size()};
+    return {clientArea_->mapToGlobal(r.topLeft()), r.size()};
 }
 
 QAccessible::Role LabelAccessible::role() const {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QAccessibleInterface>
+#include <QPointer>
+#include <QWidget>
 
 class Label;
 class PaintedLabels;
@@ -12,6 +14,8 @@ class LabelAccessible : public QAccessibleInterface {
     // Describes a label among the labels it is painted with.
     LabelAccessible(const Label& label, const PaintedLabels& labels);
 
+    // Whether the client area it stands in is still there. Its label always is: the screen
+    // reader lets the object go as the label goes.
     bool isValid() const override;
     QObject* object() const override;
     QWindow* window() const override;
@@ -27,6 +31,10 @@ class LabelAccessible : public QAccessibleInterface {
     QAccessible::State state() const override;
 
   private:
+    // The screen reader deletes the object as its label goes, and any left as the reader goes
+    // itself; the list of labels is the form's and outlives the reader.
     const Label& label_;
     const PaintedLabels& labels_;
+    // The window owns the client area and may let it go before the reader lets go of this.
+    QPointer<QWidget> clientArea_;
 };

@@ -76,20 +76,22 @@ void ScreenReader::announceFocus() {
 void ScreenReader::announceFocusLater() {
     // Qt tells a client of the client area itself once the focus event is done; the label with
     // the focus follows after that.
-    if (!QAccessible::isActive()) return;
+    QWidget* clientArea = labels_.clientArea();
+    if (!QAccessible::isActive() || !clientArea) return;
     QMetaObject::invokeMethod(
-        labels_.clientArea(), [this] { announceFocus(); }, Qt::QueuedConnection);
+        clientArea, [this] { announceFocus(); }, Qt::QueuedConnection);
 }
 
 void ScreenReader::labelChanged(const Label& label) {
-    // Nothing to tell a client that has never asked about the label.
-    if (!QAccessible::isActive() || !objectOf(label)) return;
+    QWidget* clientArea = labels_.clientArea();
+    // Nothing to tell a client that has never asked about the label, or once its window is gone.
+    if (!QAccessible::isActive() || !clientArea || !objectOf(label)) return;
     if (std::find(changed_.begin(), changed_.end(), &label) != changed_.end()) return;
     // A slide moves a label several times in one event; a client hears only where it ends up,
     // once the event is done.
     if (changed_.empty())
         QMetaObject::invokeMethod(
-            labels_.clientArea(), [this] { announceChanges(); }, Qt::QueuedConnection);
+            clientArea, [this] { announceChanges(); }, Qt::QueuedConnection);
     changed_.push_back(&label);
 }
 

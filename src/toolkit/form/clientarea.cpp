@@ -30,6 +30,8 @@
 //   the release of a drag handed over        calls the move off: the window system never took
 //                                            the pointer, and some would move the window on
 //                                            with no button held
+//   anything after the captured label has   nothing, until every game button is up or a new
+//   gone, in the same gesture                first press: no control is left to hear it
 //
 // Keys go to the control with the focus, as a classic form sends them. KeyCode is the classic
 // virtual key code (keys.h); keys without one raise nothing.
@@ -39,6 +41,8 @@
 //   key press while a game button is held    nothing: the gesture under way owns the moment
 //   key press (an auto-repeat is one too)    shows the focus cue, then the form's KeyDown,
 //                                            then what the rows below say
+//   a key whose KeyDown moved the focus      nothing more: the control that has the focus
+//                                            now never hears it
 //   Tab, Shift+Tab                           the focus moves round its ring (FocusRing::next)
 //   Escape                                   Click of the form's Cancel button where it shows
 //   Space or Enter on a push button          its Click
@@ -164,7 +168,11 @@ bool ClientArea::previewKey(const QKeyEvent* event) {
     if (Ended() || held) return true;
     if (isModifier(event->key())) return false;
     form_.focusRing().setCue(true);
-    return form_.previewKey(keyCode(event->key()), shiftCode(event->modifiers()));
+    const QWidget* focus = window_.focusWidget();
+    const bool handled = form_.previewKey(keyCode(event->key()), shiftCode(event->modifiers()));
+    // Qt hands the key on to whatever has the focus once this filter is done: where the form's
+    // handling moved the focus, as F1 opening the help does, the key was the form's alone.
+    return handled || window_.focusWidget() != focus;
 }
 
 std::int32_t ClientArea::colourAt(float x, float y) const {
@@ -180,6 +188,8 @@ std::int32_t ClientArea::colourAt(float x, float y) const {
         paint(painter);
         snapshotStale_ = false;
     }
+    // The clamps below keep a read inside the snapshot only while it is the client area's size.
+    Q_ASSERT(snapshot_->size() == pixels && !snapshotStale_);
     const QPointF p = twips::toPixelPoint(x, y) * ratio;
     const int px = std::clamp(static_cast<int>(p.x()), 0, pixels.width() - 1);
     const int py = std::clamp(static_cast<int>(p.y()), 0, pixels.height() - 1);
@@ -189,6 +199,16 @@ std::int32_t ClientArea::colourAt(float x, float y) const {
 void ClientArea::invalidate() {
     snapshotStale_ = true;
     update();
+}
+
+void ClientArea::labelRemoved(const Label& label) {
+    // The rest of the gesture reaches no other control, and not the form either, which would
+    // take it for a drag of the window that began at some earlier press.
+    if (captured_ && captive_ == &label) {
+        captive_ = nullptr;
+        captured_ = false;
+        orphaned_ = true;
+    }
 }
 
 void ClientArea::paint(QPainter& painter) const {
@@ -241,8 +261,8 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
 void ClientArea::press(QMouseEvent* event) {
     if (!(event->button() & gameButtons)) return;
     const bool first = (event->buttons() & gameButtons) == event->button();
-    if (handedOver_ && !first) return;
-    handedOver_ = false;
+    if ((handedOver_ || orphaned_) && !first) return;
+    handedOver_ = orphaned_ = false;
     // The first button down picks the control; further buttons go to the same one.
     if (!captured_ || first) {
         captive_ = targetAt(event);
@@ -256,8 +276,8 @@ void ClientArea::press(QMouseEvent* event) {
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
     const Qt::MouseButtons held = event->buttons() & gameButtons;
-    if (held == Qt::NoButton) captured_ = handedOver_ = false;
-    if (handedOver_) return;
+    if (held == Qt::NoButton) captured_ = handedOver_ = orphaned_ = false;
+    if (handedOver_ || orphaned_) return;
     if (captured_ && !captive_ && held == Qt::LeftButton && window_.handOverDrag(pressedAt_)) {
         captured_ = false;
         handedOver_ = true;
@@ -269,7 +289,7 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event) {
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     if (event->buttons() & gameButtons) return;
     if (handedOver_) window_.handOverEnded();
-    captured_ = handedOver_ = false;
+    captured_ = handedOver_ = orphaned_ = false;
 }
 
 void ClientArea::dispatch(Label* target, bool down, short button, const QMouseEvent* event) {

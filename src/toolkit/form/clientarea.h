@@ -26,6 +26,9 @@ class ClientArea : public QWidget {
     std::int32_t colourAt(float x, float y) const;
     // The painting has changed: the screen and what colourAt reads are painted anew.
     void invalidate();
+    // A label is going: a gesture that it holds the pointer for goes on with no control to
+    // hear it.
+    void labelRemoved(const Label& label);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +53,7 @@ class ClientArea : public QWidget {
     // A point on the screen in client pixels, against the position that Left and Top report.
     QPointF clientPoint(QPointF global) const;
 
+    // The form owns the window, and the window this client area: both outlive it.
     Form& form_;
     FormWindow& window_;
     // The same painting that the screen shows, kept for colourAt until the painting changes.
@@ -57,11 +61,15 @@ class ClientArea : public QWidget {
     mutable bool snapshotStale_ = true;
     // After a press, every event goes to the pressed control until all buttons are up.
     bool captured_ = false;
+    // The label pressed, or null for the form; a label that goes lets go of it (labelRemoved).
     Label* captive_ = nullptr;
     // Where the first button of the gesture went down, on the screen.
     QPointF pressedAt_;
     // Whether the window system has taken over the gesture in progress, to move the window.
     bool handedOver_ = false;
+    // Whether the label that the gesture in progress was for has gone: the rest of the gesture
+    // is nobody's.
+    bool orphaned_ = false;
     // Whether the latest press in the window, and the one before it, went to the form's
     // background with the left button.
     bool pressOnBackground_ = false;

@@ -8,6 +8,7 @@
 #include "taborder.h"
 
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -111,6 +112,8 @@ void FocusRing::giveFocus(QWidget* widget, Qt::FocusReason reason) {
 }
 
 void FocusRing::focusLabel(Label* label, bool byKeyboard) {
+    // The focus label is painted and announced through the list, so it must stand in it.
+    Q_ASSERT(std::find(labels_.all().begin(), labels_.all().end(), label) != labels_.all().end());
     const bool hadFocus = clientArea_.hasFocus();
     const bool changed = labels_.focusLabel() != label;
     labels_.setFocusLabel(label);

@@ -55,6 +55,8 @@ class FocusRing {
     // Moves the focus to a widget and leaves the focus cue as it was.
     void giveFocus(QWidget* widget, Qt::FocusReason reason);
 
+    // The form's own: it makes the ring after its window and its reader and lets it go after
+    // the window, whose widgets are all that call the ring once the form no longer does.
     QWidget& window_;
     QWidget& clientArea_;
     PaintedLabels& labels_;

@@ -121,6 +121,7 @@ void Form::labelAdded(Label& label) {
 
 void Form::labelRemoved(Label& label) {
     labels_.remove(&label);
+    clientArea_->labelRemoved(label);
     reader_->labelRemoved(label);
 }
 

@@ -9,6 +9,7 @@
 #include "mouse.h"
 #include "paintedlabels.h"
 
+#include <QPointer>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -95,11 +96,14 @@ class Form : public Container, public LabelSite {
     float clientHeight_;
     Font defaultFont_;
     PaintedLabels labels_;
-    QPushButton* cancel_ = nullptr;
+    // The button belongs to its container, which may let it go while it is still the one.
+    QPointer<QPushButton> cancel_;
     // Both outlive the window, whose client area they speak for and keep the focus of, and
     // which hears of the focus as it goes.
     std::unique_ptr<ScreenReader> reader_;
     std::unique_ptr<FocusRing> ring_;
     std::unique_ptr<FormWindow> window_;
+    // A child of the window, so it lives exactly as long as window_, which the form lets go
+    // last of all; the form's calls on it all come before that.
     ClientArea* clientArea_;
 };

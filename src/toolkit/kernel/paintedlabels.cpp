@@ -6,7 +6,17 @@
 #include <QWidget>
 #include <algorithm>
 
+void PaintedLabels::setClientArea(QWidget* clientArea) {
+    clientArea_ = clientArea;
+}
+
+QWidget* PaintedLabels::clientArea() const {
+    return clientArea_;
+}
+
 void PaintedLabels::add(Label* label) {
+    // A label is made once: twice in the list, it would be painted and hit-tested twice.
+    Q_ASSERT(std::find(labels_.begin(), labels_.end(), label) == labels_.end());
     labels_.push_back(label);
 }
 

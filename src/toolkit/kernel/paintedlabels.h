@@ -3,6 +3,7 @@
 // that a screen reader is handed to describe them.
 #pragma once
 
+#include <QPointer>
 #include <vector>
 
 class Label;
@@ -10,9 +11,9 @@ class QWidget;
 
 class PaintedLabels {
   public:
-    // The widget that the labels are painted on, set once as it is made.
-    void setClientArea(QWidget* clientArea) { clientArea_ = clientArea; }
-    QWidget* clientArea() const { return clientArea_; }
+    // The widget that the labels are painted on, set once as it is made; null once it has gone.
+    void setClientArea(QWidget* clientArea);
+    QWidget* clientArea() const;
 
     // Every label, the one painted last (on top) last.
     const std::vector<Label*>& all() const { return labels_; }
@@ -29,7 +30,8 @@ class PaintedLabels {
     const Label* focused() const;
 
   private:
-    QWidget* clientArea_ = nullptr;
+    // The window owns the client area, and goes before the labels that the form keeps here.
+    QPointer<QWidget> clientArea_;
     std::vector<Label*> labels_;
     Label* focusLabel_ = nullptr;
 };

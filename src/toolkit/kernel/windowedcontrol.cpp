@@ -9,7 +9,7 @@
 #include <QWidget>
 
 WindowedControl::WindowedControl(QWidget* widget, float left, float top, float width, float height)
-    : widget_(widget), place_(twips::toPixelRect(left, top, width, height)) {
+    : widget_(widget), made_(true), place_(twips::toPixelRect(left, top, width, height)) {
     placeWidget();
 }
 
@@ -22,6 +22,7 @@ WindowedControl::~WindowedControl() {
 }
 
 void WindowedControl::makeWhenNeeded(std::function<QWidget*(QWidget* host)> make) {
+    Q_ASSERT(host_ && !made_);
     make_ = std::move(make);
     // A screen reader reads hidden controls too, so with one the widget is made at once.
     if (host_->isVisible() || QAccessible::isActive()) return makeNow();
@@ -29,7 +30,8 @@ void WindowedControl::makeWhenNeeded(std::function<QWidget*(QWidget* host)> make
 }
 
 void WindowedControl::makeNow() {
-    if (widget_) return;
+    if (made_) return;
+    made_ = true;
     // The watcher may be the caller.
     if (watcher_) watcher_->deleteLater();
     widget_ = make_(host_);
@@ -39,13 +41,14 @@ void WindowedControl::makeNow() {
 }
 
 void WindowedControl::placeWidget() {
+    Q_ASSERT(widget_);
     widget_->setGeometry(place_);
     // Events over a control end there and never fall through to what lies beneath it.
     widget_->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 QWidget* WindowedControl::widget() const {
-    if (!widget_) const_cast<WindowedControl*>(this)->makeNow();
+    if (!made_) const_cast<WindowedControl*>(this)->makeNow();
     return widget_;
 }
 

@@ -27,7 +27,8 @@ class WindowedControl {
     // Brings the control in front of its siblings.
     void ZOrder();
 
-    // The control's widget. A control that is made late is made now.
+    // The control's widget. A control that is made late is made now; null once the container
+    // has let the widget go.
     QWidget* widget() const;
 
   protected:
@@ -38,7 +39,7 @@ class WindowedControl {
     // Makes the widget with make at once if it is needed already, or else when its container
     // first shows, when a screen reader comes, or when widget() is asked for.
     void makeWhenNeeded(std::function<QWidget*(QWidget* host)> make);
-    bool made() const { return widget_ != nullptr; }
+    bool made() const { return made_; }
 
   private:
     void makeNow();
@@ -46,8 +47,12 @@ class WindowedControl {
     void placeWidget();
     QRect place() const;
 
+    // The container's widget, which goes with the container, and so after its controls.
     QWidget* host_ = nullptr;
-    mutable QWidget* widget_ = nullptr;
+    // The container owns the widget and may let it go first, as a frame's widget takes its
+    // children's with it: the control steers it only while it is there.
+    QPointer<QWidget> widget_;
+    bool made_ = false;
     QRect place_;
     bool visible_ = true;
     std::function<QWidget*(QWidget* host)> make_;

@@ -7,13 +7,11 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/private/qhighdpiscaling_p.h>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <qpa/qplatformnativeinterface.h>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -51,14 +49,30 @@ xcb_connection_t* x11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-// The root window of the screen that the window is on, where the window manager listens.
+// The root window of the X screen that the window is on, where the window manager listens. An
+// X window keeps its root for life, so the server is asked once per window.
 xcb_window_t rootWindow(xcb_connection_t* connection, QWidget* window) {
-    QScreen* screen = window->windowHandle() ? window->windowHandle()->screen() : nullptr;
-    if (QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-        native && screen)
-        if (void* root = native->nativeResourceForScreen("rootwindow", screen))
-            return static_cast<xcb_window_t>(reinterpret_cast<quintptr>(root));
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    static xcb_window_t askedFor = XCB_WINDOW_NONE, root = XCB_WINDOW_NONE;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (id != askedFor) {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> reply(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr), &std::free);
+        askedFor = id;
+        root = reply ? reply->root : xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    }
+    return root;
+}
+
+// A point on the screen in logical pixels as the X server's pixels. Qt keeps each screen's
+// top-left corner where the X server has it and scales only within the screen, so a screen
+// with a scale of its own begins where the screens before it end, not at a multiple of them.
+QPoint toServerPixels(QPointF logical, const QWidget* window) {
+    QScreen* screen = window->screen();
+    if (!screen) return logical.toPoint();
+    // The screen under the point, as Qt picks it among the siblings of the window's screen.
+    if (QScreen* under = screen->virtualSiblingAt(logical.toPoint())) screen = under;
+    const QPointF origin = screen->geometry().topLeft();
+    return (origin + (logical - origin) * screen->devicePixelRatio()).toPoint();
 }
 
 // A client message about the window to the window manager, through its screen's root window.
@@ -144,10 +158,7 @@ bool x11::askWindowManagerToMove(QWidget* window, QPointF pressed) {
         atomList(connection, rootWindow(connection, window), names.supported);
     if (std::find(supported.begin(), supported.end(), names.moveResize) == supported.end())
         return false;
-    // The root window's pixels, as Qt itself maps a point on the screen it stands on: a screen
-    // with a scale of its own begins where the screens before it end, not at a multiple of them.
-    const QPoint native =
-        QHighDpi::toNativeGlobalPosition(pressed, window->windowHandle()).toPoint();
+    const QPoint native = toServerPixels(pressed, window);
     // The pointer is this program's while the button is down; the window manager grabs it next.
     xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
     sendMoveResize(connection, window, native, 8);

@@ -38,7 +38,7 @@ CommandButton::CommandButton(ControlSite site, float left, float top, float widt
     // Tab reaches the button, a click doesn't take the focus from where the keys left it.
     button->setFocusPolicy(Qt::TabFocus);
     button->setAutoDefault(true);
-    QObject::connect(button, &QPushButton::clicked, button, [this] {
+    QObject::connect(button, &QPushButton::clicked, &clicks_, [this] {
         if (Click && !Ended()) Click();
     });
 }

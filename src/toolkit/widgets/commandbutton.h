@@ -7,6 +7,7 @@
 #include "mouse.h"
 #include "windowedcontrol.h"
 
+#include <QObject>
 #include <string>
 
 class CommandButton : public WindowedControl {
@@ -22,4 +23,7 @@ class CommandButton : public WindowedControl {
 
   private:
     Form& form_;
+    // The context of the button's click connection: the container owns the button, which may
+    // outlive this control, but the connection goes with this object.
+    QObject clicks_;
 };

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs a test program as a screen reader's user would: a11y_session.sh PROGRAM [ARGUMENTS]. The
+# program runs on an X server of its own and in a D-Bus session of its own, where the desktop's
+# accessibility bus starts when asked for; the program turns it on as a screen reader does, and
+# Qt's bridge to it then turns accessibility on.
+set -euo pipefail
+dir=$(mktemp -d)
+xvfb=
+finish() {
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
+    rm -rf "$dir"
+}
+trap finish EXIT
+# As xvfb.sh does: the pipe stays open for reading until Xvfb has written the whole line.
+mkfifo "$dir/fifo"
+exec 4<>"$dir/fifo"
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$dir/fifo" 4<&- \
+    >"$dir/xvfb.log" 2>&1 &
+xvfb=$!
+if ! read -r -t 20 -u 4 display; then
+    echo "Xvfb did not start"
+    cat "$dir/xvfb.log"
+    exit 1
+fi
+exec 4<&-
+# Settings, caches and the runtime folder of the session are its own.
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$dir XDG_CONFIG_HOME=$dir/config \
+    XDG_CACHE_HOME=$dir/cache GSETTINGS_BACKEND=memory
+status=0
+dbus-run-session -- "$@" || status=$?
+exit "$status"
