@@ -15,7 +15,9 @@
 #include <QLocale>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace {
 

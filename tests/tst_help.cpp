@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <QTextEdit>
+#include <string>
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QtMath>
+#include <string>
 
 class TestLayout : public QObject {
     Q_OBJECT

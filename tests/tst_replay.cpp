@@ -5,6 +5,7 @@
 #include "storedsolution.h"
 
 #include <QTest>
+#include <vector>
 
 class TestReplay : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "gamefixture.h"
 
 #include <QTest>
+#include <array>
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <array>
 #include <random>
 
 namespace {

@@ -3,7 +3,6 @@
 
 #include <QPointF>
 #include <QRect>
-#include <QRectF>
 #include <cmath>
 
 namespace twips {

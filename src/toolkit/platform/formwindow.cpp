@@ -4,6 +4,7 @@
 
 #include "colour.h"
 #include "windowsystem.h"
+#include "x11window.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -24,7 +25,7 @@ void FormWindow::present() {
     // Under Xwayland the compositor's shell decides where the window is listed, and GNOME
     // Shell would list a window that skips the taskbar nowhere at all: ask that of plain X11
     // window managers only, on the window before it maps.
-    if (!compositorPlacesWindow_) keepOffTaskbar(this);
+    if (!compositorPlacesWindow_) x11::keepOffTaskbar(this);
     show();
     // A new window takes the keyboard, so that its keys work before the first click.
     activateWindow();

@@ -10,13 +10,11 @@
 #include <QWindow>
 
 namespace {
+
 bool pretending = false;
-} // namespace
 
-bool onWayland() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
+// The program is an X client of a Wayland compositor's Xwayland. Asks the X server, so it is
+// best asked once.
 bool onXwayland() {
     if (onWayland()) return false;
     // Newer Xwayland announces itself with an X extension of its own.
@@ -29,12 +27,14 @@ bool onXwayland() {
     return false;
 }
 
-bool compositorPlacesWindows() {
-    return pretending || onWayland() || onXwayland();
+} // namespace
+
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-void keepOffTaskbar(QWidget* window) {
-    x11::keepOffTaskbar(window);
+bool compositorPlacesWindows() {
+    return pretending || onWayland() || onXwayland();
 }
 
 bool startWindowMove(QWidget* window, QPointF pressedAt) {

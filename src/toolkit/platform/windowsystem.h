@@ -7,16 +7,10 @@ class QWidget;
 
 // The program is a Wayland client.
 bool onWayland();
-// The program is an X client of a Wayland compositor's Xwayland. Asks the X server, so it is
-// best asked once.
-bool onXwayland();
 
 // Where the window system alone places windows and moves one when the program asks it to: on
 // Wayland and under Xwayland. Asked once, when the window shows.
 bool compositorPlacesWindows();
-// Keeps a window off the taskbar and the pager; asked before the window first shows, and only of
-// a plain X11 window manager, where the program may say so: elsewhere the shell decides.
-void keepOffTaskbar(QWidget* window);
 // Hands a drag that began with a press at `pressedAt` (on the screen, in logical pixels) over
 // to the window system's interactive move of the window; false when it refuses.
 bool startWindowMove(QWidget* window, QPointF pressedAt);
