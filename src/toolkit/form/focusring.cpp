@@ -6,6 +6,7 @@
 #include "paintedlabels.h"
 #include "screenreader.h"
 #include "taborder.h"
+#include "twips.h"
 
 #include <QWidget>
 
@@ -112,11 +113,18 @@ void FocusRing::giveFocus(QWidget* widget, Qt::FocusReason reason) {
 
 void FocusRing::focusLabel(Label* label, bool byKeyboard) {
     const bool hadFocus = clientArea_.hasFocus();
-    const bool changed = labels_.focusLabel() != label;
+    const Label* previous = labels_.focusLabel();
+    const bool changed = previous != label;
     labels_.setFocusLabel(label);
     giveFocus(&clientArea_, byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
-    // Only the cue shows where the focus is; a mouse player's press repaints nothing for it.
-    if (cue() && changed) clientArea_.update();
+    // Only the cue shows where the focus is, inside the label that has it: the label it leaves
+    // and the one it comes to repaint. A mouse player's press repaints nothing for it.
+    if (cue() && changed) {
+        for (const Label* l : {previous, static_cast<const Label*>(label)})
+            if (l)
+                clientArea_.update(
+                    twips::toPixelRect(l->Left(), l->Top(), l->Width(), l->Height()));
+    }
     // The client area announces its focused label when it gains the focus itself.
     if (hadFocus && changed) reader_.announceFocus();
 }

@@ -90,6 +90,7 @@ class Form : public Container, public LabelSite {
     void labelRemoved(Label& label) override;
     void labelRepainted(const Label& label) override;
     void labelChanged(const Label& label) override;
+    void labelMoved(const Label& label, float oldLeft, float oldTop) override;
     void labelFocused(Label& label) override;
 
     float clientWidth_;

@@ -21,17 +21,22 @@ Label::~Label() {
 }
 
 void Label::Move(float left, float top) {
+    if (left == left_ && top == top_) return;
+    const float oldLeft = left_, oldTop = top_;
     left_ = left;
     top_ = top;
-    site_.labelChanged(*this);
+    site_.labelMoved(*this, oldLeft, oldTop);
 }
 
 void Label::SetBackColor(std::int32_t colour) {
+    // The rules set the big square's colour after every drag; only a new colour repaints.
+    if (colour == backColor_) return;
     backColor_ = colour;
     site_.labelRepainted(*this);
 }
 
 void Label::SetCaption(const std::string& caption) {
+    if (caption == caption_) return;
     caption_ = caption;
     layout_.reset();
     site_.labelChanged(*this);
@@ -64,7 +69,8 @@ void Label::paint(QPainter& painter) const {
         layout_ = std::make_unique<CaptionLayout>(QString::fromStdString(caption_), toQFont(font_),
                                                   r.width());
     painter.save();
-    painter.setClipRect(r);
+    // Within whatever part of the surface is being painted.
+    painter.setClipRect(r, Qt::IntersectClip);
     painter.setPen(colour::toQColor(foreColor_));
     layout_->draw(painter, r.topLeft());
     painter.restore();
