@@ -73,10 +73,6 @@
 
 namespace {
 
-QRect areaOf(const Label& label) {
-    return twips::toPixelRect(label.Left(), label.Top(), label.Width(), label.Height());
-}
-
 // The device pixels that a rectangle in logical pixels reaches at a scale, rounded outward: at a
 // fractional scale its edges fall inside pixels, which a fill of the rectangle may paint.
 QRect toDevicePixels(const QRect& r, qreal ratio) {
@@ -212,7 +208,7 @@ void ClientArea::repaintSnapshot(qreal ratio) const {
 }
 
 void ClientArea::invalidate(const Label& label) {
-    invalidate(areaOf(label));
+    invalidate(label.area());
 }
 
 void ClientArea::invalidate(QRect area) {
@@ -229,7 +225,7 @@ void ClientArea::paint(QPainter& painter, const QRegion& area) const {
     for (const QRect& r : area)
         painter.fillRect(r, colour::face());
     for (const Label* label : form_.labels().all())
-        if (area.intersects(areaOf(*label))) label->paint(painter);
+        if (area.intersects(label->area())) label->paint(painter);
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
@@ -238,12 +234,12 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     paint(painter, event->region());
     // The focus cue is drawn on the screen only: what colourAt reads never changes with it.
     const Label* label = form_.labels().focused();
-    if (label && form_.focusRing().cue() && event->region().intersects(areaOf(*label)))
+    if (label && form_.focusRing().cue() && event->region().intersects(label->area()))
         label->paintFocusCue(painter);
 }
 
 void ClientArea::repaintFocusCue() {
-    if (const Label* label = form_.labels().focusLabel()) update(areaOf(*label));
+    if (const Label* label = form_.labels().focusLabel()) update(label->area());
 }
 
 void ClientArea::keyPressEvent(QKeyEvent* event) {

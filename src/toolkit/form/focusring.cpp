@@ -6,8 +6,8 @@
 #include "paintedlabels.h"
 #include "screenreader.h"
 #include "taborder.h"
-#include "twips.h"
 
+#include <QRect>
 #include <QWidget>
 
 namespace {
@@ -121,9 +121,7 @@ void FocusRing::focusLabel(Label* label, bool byKeyboard) {
     // and the one it comes to repaint. A mouse player's press repaints nothing for it.
     if (cue() && changed) {
         for (const Label* l : {previous, static_cast<const Label*>(label)})
-            if (l)
-                clientArea_.update(
-                    twips::toPixelRect(l->Left(), l->Top(), l->Width(), l->Height()));
+            if (l) clientArea_.update(l->area());
     }
     // The client area announces its focused label when it gains the focus itself.
     if (hadFocus && changed) reader_.announceFocus();

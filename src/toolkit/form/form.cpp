@@ -128,8 +128,8 @@ void Form::labelRepainted(const Label& label) {
     clientArea_->invalidate(label);
 }
 
-void Form::labelChanged(const Label& label) {
-    clientArea_->invalidate(label);
+void Form::labelChanged(const Label& label, const QRect& area) {
+    clientArea_->invalidate(area);
     reader_->labelChanged(label);
 }
 
