@@ -213,9 +213,9 @@ int main(int argc, char** argv) {
         // Every second drag goes back.
         const double from = i % 2 ? x2 : x1, to = i % 2 ? x2 - dx : x1 + dx;
         for (int turn = 0; turn < programs; ++turn) {
-            // The turns go forward and back by rounds: whichever program comes first in a
-            // round is measured a little quicker.
-            const int p = i % 2 ? programs - 1 - turn : turn;
+            // The turns go forward and back every two rounds, a drag each way: whichever
+            // program comes first in a round is measured a little quicker.
+            const int p = i / 2 % 2 ? programs - 1 - turn : turn;
             const xcb_rectangle_t& place = places[p];
             display.raise(p);
             times[p].push_back(display.drag(place.x + static_cast<int>(from * scale),
