@@ -187,11 +187,20 @@ std::int32_t ClientArea::colourAt(float x, float y) const {
         snapshotRatio_ = ratio;
         stale_ = rect();
     }
-    if (!stale_.isEmpty()) repaintSnapshot(ratio);
     const QPointF p = twips::toPixelPoint(x, y) * ratio;
     const int px = std::clamp(static_cast<int>(p.x()), 0, pixels.width() - 1);
     const int py = std::clamp(static_cast<int>(p.y()), 0, pixels.height() - 1);
+    // A probe where nothing has changed reads the copy as it stands: a slide probes the cell
+    // ahead of the piece after every step, and the places it left are painted once, when one
+    // of them is read.
+    if (staleAt(QPoint(px, py), ratio)) repaintSnapshot(ratio);
     return colour::fromRgb(snapshot_->pixel(px, py));
+}
+
+bool ClientArea::staleAt(QPoint pixel, qreal ratio) const {
+    for (const QRect& r : stale_)
+        if (toDevicePixels(r, ratio).contains(pixel)) return true;
+    return false;
 }
 
 void ClientArea::repaintSnapshot(qreal ratio) const {

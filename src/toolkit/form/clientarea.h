@@ -45,6 +45,8 @@ class ClientArea : public QWidget {
     // The background, then the labels in the order they were made, wherever they meet an area
     // in logical pixels; the painter clips to it.
     void paint(QPainter& painter, const QRegion& area) const;
+    // Whether a device pixel of what colourAt reads is stale.
+    bool staleAt(QPoint pixel, qreal ratio) const;
     // Brings what colourAt reads up to date where it is stale.
     void repaintSnapshot(qreal ratio) const;
     // The label with the keyboard focus, painted anew for its focus cue.
