@@ -111,7 +111,7 @@ print(f"{'Point, surface unchanged':54} {point:6.1f} ns")
 print(f"{'Point, right after a move':54} {point_moved / 1000:6.1f} us")
 for scale, lines in zip((1, 2), sys.argv[3:5]):
     game, floor = [number(line.split("\t")[1]) for line in lines.splitlines()]
-    print(f"{f'slide at scale {scale}: pointer move to the first pixels (median)':54} {game:6.2f} ms   <= 1.1 x floor")
+    print(f"{f'slide at scale {scale}, pointer move to new pixels (median)':54} {game:6.2f} ms   <= 1.1 x floor")
     print(f"{'    floor: a bare Qt window moving a square':54} {floor:6.2f} ms   (ratio {game / floor:.2f})")
 runs = sys.argv[5:]
 for i in range(0, len(runs), 4):
