@@ -5,21 +5,24 @@
 #include "storedsolution.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The window's next frame, as the event loop paints it: only what the slide left to repaint.
+void paintPending() {
+    QApplication::processEvents();
+}
 
 // Press, the move event that slides piece 2 two cells, release, and the repaint; then the same
 // back, so that every iteration starts from the home layout.
 void BM_SlideEndToEnd(benchmark::State& state) {
     GameFixture game;
-    QWidget* window = game.form.window();
     for (auto _ : state) {
         game.drag(2, 600, 0);
-        window->repaint();
+        paintPending();
         game.drag(2, -600, 0);
-        window->repaint();
+        paintPending();
     }
     if (game.form.Label1[2].Left() != 1200) state.SkipWithError("piece 2 did not come home");
     state.SetItemsProcessed(2 * state.iterations());
@@ -32,11 +35,10 @@ BENCHMARK(BM_SlideEndToEnd)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repo
 void BM_Replay63(benchmark::State& state) {
     const std::vector<Move> moves = loadSolution(SOLUTION_FIXTURE_PATH);
     GameFixture game;
-    QWidget* window = game.form.window();
     for (auto _ : state) {
         for (const Move& move : moves) {
             playMove(game, move);
-            window->repaint();
+            paintPending();
         }
         state.PauseTiming();
         if (game.form.Label1[0].BackColor() != GoalColour)
@@ -58,7 +60,8 @@ void BM_PointUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_PointUnchanged);
 
-// A probe right after a piece moved, which repaints the surface it reads.
+// A probe right after a piece moved, which repaints the surface it reads where the piece was
+// and where it is.
 void BM_PointAfterMove(benchmark::State& state) {
     GameFixture game;
     Label& piece = game.form.Label1[2];

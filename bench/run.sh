@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every benchmark and prints one table: slides, probes, start-up and the help panel's first
-# show with few fonts and with many, memory and the solver.
+# Runs every benchmark and prints one table: slides, probes, a slide on the screen, start-up and
+# the help panel's first show with few fonts and with many, memory and the solver.
 set -euo pipefail
 # Every desktop has a session bus, and Qt asks it about screen readers at start. Without one, Qt
 # forks a bus launcher in a thread of its own at a moment that varies, which blurs start-up.
@@ -75,7 +75,20 @@ done
 unset FONTCONFIG_FILE
 solver=$("$build/bench/startup" --batch 10 "$build/tools/quervalsk-solve")
 
-python3 - "$build/bench/slide.json" "$solver" "${results[@]}" <<'PY'
+# A slide on the screen: from the pointer's move to the first change of the window's pixels, the
+# game against a bare Qt window that moves a square to the pointer, taking turns, at scale 1 and
+# at scale 2. Each drag presses on piece 2, a small square beside the two free cells, and slides
+# it right, the next one back: the points are the piece's centre row and its centre before and
+# after, and the drag's length, in the window's logical pixels (15 twips each, inside the 2-pixel
+# frame).
+drags=${DRAGS:-101}
+slides=()
+for scale in 1 2; do
+    slides+=("$(QT_SCALE_FACTOR=$scale "$build/bench/slidelatency" "$drags" 186 114 258 40 \
+        "$build/quervalsk" "$build/bench/minimal_slide_window")")
+done
+
+python3 - "$build/bench/slide.json" "$solver" "${slides[@]}" "${results[@]}" <<'PY'
 import json, sys
 data = json.load(open(sys.argv[1]))
 def find(name):
@@ -96,7 +109,11 @@ print(f"{'slide, end to end (median)':54} {slide:6.1f} us   < 300 us")
 print(f"{'63-move replay, per slide (median)':54} {replay:6.1f} us   < 300 us")
 print(f"{'Point, surface unchanged':54} {point:6.1f} ns")
 print(f"{'Point, right after a move':54} {point_moved / 1000:6.1f} us")
-runs = sys.argv[3:]
+for scale, lines in zip((1, 2), sys.argv[3:5]):
+    game, floor = [number(line.split("\t")[1]) for line in lines.splitlines()]
+    print(f"{f'slide at scale {scale}, pointer move to new pixels (median)':54} {game:6.2f} ms   <= 1.1 x floor")
+    print(f"{'    floor: a bare Qt window moving a square':54} {floor:6.2f} ms   (ratio {game / floor:.2f})")
+runs = sys.argv[5:]
 for i in range(0, len(runs), 4):
     name, count, startup, help = runs[i:i + 4]
     # Each line: program, median to painted, median to mapped, peak memory.

@@ -1,10 +1,70 @@
 // Point reads the colour painted on the form's own surface, whatever lies on top of it.
 #include "boardnumbers.h"
+#include "focusring.h"
 #include "gamefixture.h"
+#include "storedsolution.h"
 
+#include <QApplication>
+#include <QScreen>
+#include <QImage>
 #include <QTest>
 
 namespace {
+
+// What the players and the tests do to the board before the surface is read whole.
+enum class Sequence { SlideAndBack, CountAndColour, WholeSolution, NewGame, Keys, ScreenShowsIt };
+
+// The client area painted afresh, whole, at the window's scale, without the controls on it.
+QImage freshPaint(Form& form) {
+    QWidget* area = form.host();
+    const qreal ratio = area->devicePixelRatioF();
+    QImage image(area->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    area->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+// Every device pixel of the surface as Point reads it, in an image of the fresh paint's size.
+QImage readByPoint(Form& form, QSize pixels) {
+    const qreal ratio = form.host()->devicePixelRatioF();
+    QImage image(pixels, QImage::Format_RGB32);
+    for (int py = 0; py < pixels.height(); ++py) {
+        for (int px = 0; px < pixels.width(); ++px) {
+            // A quarter of the way into the pixel, so that the last row and column, which the
+            // rounding of the size may leave only partly inside the client area, still read.
+            const float x = static_cast<float>((px + 0.25) / ratio * 15);
+            const float y = static_cast<float>((py + 0.25) / ratio * 15);
+            const std::int32_t c = form.Point(x, y);
+            image.setPixel(px, py, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        }
+    }
+    return image;
+}
+
+// Where two images of the same size differ: the bounding box of the pixels, and how many.
+QString differences(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size())
+        return QStringLiteral("sizes %1x%2 and %3x%4")
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    QRect box;
+    int count = 0;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if ((actual.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF)) {
+                box |= QRect(x, y, 1, 1);
+                ++count;
+            }
+    if (!count) return {};
+    return QStringLiteral("%1 pixels differ within %2,%3 %4x%5")
+        .arg(count)
+        .arg(box.x())
+        .arg(box.y())
+        .arg(box.width())
+        .arg(box.height());
+}
 
 // The ink of a label's caption: the bounding box, in twips, of every point that reads black.
 QRectF captionInk(Form& form, const Label& label) {
@@ -27,6 +87,8 @@ class TestPoint : public QObject {
     void readsBeneathWindowedControls();
     void captionIsNeverClipped_data();
     void captionIsNeverClipped();
+    void readsWhatIsPainted_data();
+    void readsWhatIsPainted();
 };
 
 void TestPoint::reads_data() {
@@ -106,6 +168,83 @@ void TestPoint::captionIsNeverClipped() {
                             .arg(ink.height())));
     // The count is centred across the square.
     QVERIFY(qAbs(ink.center().x() - label.center().x()) <= 60);
+}
+
+void TestPoint::readsWhatIsPainted_data() {
+    QTest::addColumn<Sequence>("play");
+    QTest::newRow("a piece slid away and back") << Sequence::SlideAndBack;
+    QTest::newRow("the count and the big square's colour changed") << Sequence::CountAndColour;
+    QTest::newRow("the whole solution played") << Sequence::WholeSolution;
+    QTest::newRow("a new game after some moves") << Sequence::NewGame;
+    QTest::newRow("slides by the keys with the focus cue showing") << Sequence::Keys;
+    QTest::newRow("the screen after slides") << Sequence::ScreenShowsIt;
+}
+
+void TestPoint::readsWhatIsPainted() {
+    // The surface that Point reads is brought up to date only where it changed; whatever the
+    // game did to it, it reads the same as the client area painted afresh, the last rows and
+    // columns of a fractional scale included. A region left stale shows here.
+    QFETCH(Sequence, play);
+    GameFixture game;
+    Form1& f = game.form;
+    // Read once at the start, so that what follows updates a surface already painted.
+    QCOMPARE(f.Point(3000, 2700), 0xF0F0F0);
+    const std::vector<Move> solution = loadSolution(SOLUTION_FIXTURE_PATH);
+    switch (play) {
+    case Sequence::SlideAndBack:
+        game.drag(2, 600, 0);
+        game.drag(2, -600, 0);
+        game.drag(5, 0, -600);
+        break;
+    case Sequence::CountAndColour:
+        f.Label1[0].SetCaption(std::string(12, ' ') + "32767");
+        f.Point(200, 200);
+        f.Label1[0].SetBackColor(150);
+        f.Label1[0].SetCaption(std::string(12, ' ') + "8");
+        break;
+    case Sequence::WholeSolution:
+        for (const Move& move : solution)
+            playMove(game, move);
+        QCOMPARE(f.Label1[0].BackColor(), 150);
+        break;
+    case Sequence::NewGame:
+        for (std::size_t i = 0; i < 10; ++i)
+            playMove(game, solution[i]);
+        f.Command2_Click();
+        break;
+    case Sequence::Keys:
+        QVERIFY(game.tabTo(2));
+        game.key(Qt::Key_Right);
+        game.key(Qt::Key_Up);
+        QVERIFY(f.keyboardCue());
+        // The cue is the screen's alone: the fresh paint leaves it out as Point does.
+        f.focusRing().setCue(false);
+        break;
+    case Sequence::ScreenShowsIt:
+        for (std::size_t i = 0; i < 20; ++i)
+            playMove(game, solution[i]);
+        break;
+    }
+    const QImage fresh = freshPaint(f);
+    if (play == Sequence::ScreenShowsIt) {
+        // The window as it stands in its backing store, repainted only where something changed,
+        // against the whole window painted afresh: no part of the screen is left stale either.
+        QApplication::processEvents();
+        QWidget* window = f.window();
+        // The offscreen platform grabs a window from its backing store.
+        const QImage screen = window->screen()
+                                  ->grabWindow(window->winId())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!screen.isNull());
+        QImage whole(screen.size(), QImage::Format_RGB32);
+        whole.setDevicePixelRatio(window->devicePixelRatioF());
+        window->render(&whole);
+        const QString screenDiff = differences(screen, whole);
+        QVERIFY2(screenDiff.isEmpty(), qPrintable(screenDiff));
+    }
+    const QString diff = differences(readByPoint(f, fresh.size()), fresh);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
 QTEST_MAIN(TestPoint)

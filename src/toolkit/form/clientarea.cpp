@@ -70,10 +70,22 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// The device pixels that a rectangle in logical pixels reaches at a scale, rounded outward: at a
+// fractional scale its edges fall inside pixels, which a fill of the rectangle may paint.
+QRect toDevicePixels(const QRect& r, qreal ratio) {
+    const int left = static_cast<int>(std::floor(r.x() * ratio));
+    const int top = static_cast<int>(std::floor(r.y() * ratio));
+    const int right = static_cast<int>(std::ceil((r.x() + r.width()) * ratio));
+    const int bottom = static_cast<int>(std::ceil((r.y() + r.height()) * ratio));
+    return {left, top, right - left, bottom - top};
+}
 
 constexpr Qt::MouseButtons gameButtons = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
 
@@ -178,27 +190,27 @@ bool ClientArea::previewKey(const QKeyEvent* event) {
 std::int32_t ClientArea::colourAt(float x, float y) const {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    if (!snapshot_ || snapshot_->size() != pixels) {
+    if (!snapshot_ || snapshot_->size() != pixels || snapshotRatio_ != ratio) {
         snapshot_ = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
-        snapshotStale_ = true;
-    }
-    if (snapshotStale_) {
-        snapshot_->setDevicePixelRatio(ratio);
-        QPainter painter(snapshot_.get());
-        paint(painter);
-        snapshotStale_ = false;
+        snapshotRatio_ = ratio;
+        stale_ = rect();
     }
     // The clamps below keep a read inside the snapshot only while it is the client area's size.
-    Q_ASSERT(snapshot_->size() == pixels && !snapshotStale_);
+    Q_ASSERT(snapshot_->size() == pixels);
     const QPointF p = twips::toPixelPoint(x, y) * ratio;
     const int px = std::clamp(static_cast<int>(p.x()), 0, pixels.width() - 1);
     const int py = std::clamp(static_cast<int>(p.y()), 0, pixels.height() - 1);
+    // A probe where nothing has changed reads the copy as it stands: a slide probes the cell
+    // ahead of the piece after every step, and the places it left are painted once, when one
+    // of them is read.
+    if (staleAt(QPoint(px, py), ratio)) repaintSnapshot(ratio);
     return colour::fromRgb(snapshot_->pixel(px, py));
 }
 
-void ClientArea::invalidate() {
-    snapshotStale_ = true;
-    update();
+bool ClientArea::staleAt(QPoint pixel, qreal ratio) const {
+    for (const QRect& r : stale_)
+        if (toDevicePixels(r, ratio).contains(pixel)) return true;
+    return false;
 }
 
 void ClientArea::labelRemoved(const Label& label) {
@@ -211,18 +223,52 @@ void ClientArea::labelRemoved(const Label& label) {
     }
 }
 
-void ClientArea::paint(QPainter& painter) const {
-    painter.fillRect(rect(), colour::face());
-    for (const Label* label : form_.labels().all())
-        label->paint(painter);
+void ClientArea::repaintSnapshot(qreal ratio) const {
+    // The same painting as the screen's, scaled the same, clipped to whole device pixels; the
+    // clip takes in every pixel that painting the stale area can reach.
+    QRegion device;
+    for (const QRect& r : stale_)
+        device += toDevicePixels(r, ratio);
+    QPainter painter(snapshot_.get());
+    painter.setClipRegion(device);
+    painter.scale(ratio, ratio);
+    paint(painter, stale_);
+    stale_ = QRegion();
 }
 
-void ClientArea::paintEvent(QPaintEvent*) {
+void ClientArea::invalidate(const Label& label) {
+    invalidate(label.area());
+}
+
+void ClientArea::invalidate(QRect area) {
+    // At a fractional scale Qt rounds a rectangle's corner and size to the screen's pixels one
+    // by one, which can leave out the last row or column that a fill of it paints; a pixel more
+    // on each side takes them in.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::floor(ratio)) area.adjust(-1, -1, 1, 1);
+    stale_ += area;
+    update(area);
+}
+
+void ClientArea::paint(QPainter& painter, const QRegion& area) const {
+    for (const QRect& r : area)
+        painter.fillRect(r, colour::face());
+    for (const Label* label : form_.labels().all())
+        if (area.intersects(label->area())) label->paint(painter);
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+    // Qt clips the painter to the event's region, which holds only what has changed.
     QPainter painter(this);
-    paint(painter);
+    paint(painter, event->region());
     // The focus cue is drawn on the screen only: what colourAt reads never changes with it.
     const Label* label = form_.labels().focused();
-    if (label && form_.focusRing().cue()) label->paintFocusCue(painter);
+    if (label && form_.focusRing().cue() && event->region().intersects(label->area()))
+        label->paintFocusCue(painter);
+}
+
+void ClientArea::repaintFocusCue() {
+    if (const Label* label = form_.labels().focusLabel()) update(label->area());
 }
 
 void ClientArea::keyPressEvent(QKeyEvent* event) {
@@ -232,12 +278,12 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
 }
 
 void ClientArea::focusInEvent(QFocusEvent*) {
-    if (form_.focusRing().cue()) update();
+    if (form_.focusRing().cue()) repaintFocusCue();
     form_.focusRing().clientAreaFocused();
 }
 
 void ClientArea::focusOutEvent(QFocusEvent*) {
-    if (form_.focusRing().cue()) update();
+    if (form_.focusRing().cue()) repaintFocusCue();
 }
 
 Label* ClientArea::targetAt(const QMouseEvent* event) const {

@@ -3,6 +3,7 @@
 // routes to the label under the pointer or with the focus, or to its own handlers.
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -24,8 +25,10 @@ class ClientArea : public QWidget {
     // The colour painted at a client point in twips (the background, a label's back colour or
     // caption), as the screen shows it without the focus cue.
     std::int32_t colourAt(float x, float y) const;
-    // The painting has changed: the screen and what colourAt reads are painted anew.
-    void invalidate();
+    // A label, or an area in logical pixels, looks different: the screen and what colourAt reads
+    // are painted anew there.
+    void invalidate(const Label& label);
+    void invalidate(QRect area);
     // A label is going: a gesture that it holds the pointer for goes on with no control to
     // hear it.
     void labelRemoved(const Label& label);
@@ -42,8 +45,15 @@ class ClientArea : public QWidget {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    // The background, then the labels in the order they were made.
-    void paint(QPainter& painter) const;
+    // The background, then the labels in the order they were made, wherever they meet an area
+    // in logical pixels; the painter clips to it.
+    void paint(QPainter& painter, const QRegion& area) const;
+    // Whether a device pixel of what colourAt reads is stale.
+    bool staleAt(QPoint pixel, qreal ratio) const;
+    // Brings what colourAt reads up to date where it is stale.
+    void repaintSnapshot(qreal ratio) const;
+    // The label with the keyboard focus, painted anew for its focus cue.
+    void repaintFocusCue();
     // The control that the pointer's events go to: a label, or the form when null.
     Label* targetAt(const QMouseEvent* event) const;
     void press(QMouseEvent* event);
@@ -56,9 +66,12 @@ class ClientArea : public QWidget {
     // The form owns the window, and the window this client area: both outlive it.
     Form& form_;
     FormWindow& window_;
-    // The same painting that the screen shows, kept for colourAt until the painting changes.
+    // The same painting that the screen shows, in device pixels at snapshotRatio_, kept for
+    // colourAt and painted anew only where it is stale: the areas, in logical pixels, that have
+    // changed since colourAt last read it.
     mutable std::unique_ptr<QImage> snapshot_;
-    mutable bool snapshotStale_ = true;
+    mutable qreal snapshotRatio_ = 0;
+    mutable QRegion stale_;
     // After a press, every event goes to the pressed control until all buttons are up.
     bool captured_ = false;
     // The label pressed, or null for the form; a label that goes lets go of it (labelRemoved).

@@ -7,6 +7,7 @@
 #include "screenreader.h"
 #include "taborder.h"
 
+#include <QRect>
 #include <QWidget>
 #include <algorithm>
 
@@ -115,11 +116,16 @@ void FocusRing::focusLabel(Label* label, bool byKeyboard) {
     // The focus label is painted and announced through the list, so it must stand in it.
     Q_ASSERT(std::find(labels_.all().begin(), labels_.all().end(), label) != labels_.all().end());
     const bool hadFocus = clientArea_.hasFocus();
-    const bool changed = labels_.focusLabel() != label;
+    const Label* previous = labels_.focusLabel();
+    const bool changed = previous != label;
     labels_.setFocusLabel(label);
     giveFocus(&clientArea_, byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
-    // Only the cue shows where the focus is; a mouse player's press repaints nothing for it.
-    if (cue() && changed) clientArea_.update();
+    // Only the cue shows where the focus is, inside the label that has it: the label it leaves
+    // and the one it comes to repaint. A mouse player's press repaints nothing for it.
+    if (cue() && changed) {
+        for (const Label* l : {previous, static_cast<const Label*>(label)})
+            if (l) clientArea_.update(l->area());
+    }
     // The client area announces its focused label when it gains the focus itself.
     if (hadFocus && changed) reader_.announceFocus();
 }

@@ -125,12 +125,18 @@ void Form::labelRemoved(Label& label) {
     reader_->labelRemoved(label);
 }
 
-void Form::labelRepainted(const Label&) {
-    clientArea_->invalidate();
+void Form::labelRepainted(const Label& label) {
+    clientArea_->invalidate(label);
 }
 
-void Form::labelChanged(const Label& label) {
-    clientArea_->invalidate();
+void Form::labelChanged(const Label& label, const QRect& area) {
+    clientArea_->invalidate(area);
+    reader_->labelChanged(label);
+}
+
+void Form::labelMoved(const Label& label, float oldLeft, float oldTop) {
+    clientArea_->invalidate(twips::toPixelRect(oldLeft, oldTop, label.Width(), label.Height()));
+    clientArea_->invalidate(label);
     reader_->labelChanged(label);
 }
 

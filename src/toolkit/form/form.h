@@ -89,7 +89,8 @@ class Form : public Container, public LabelSite {
     void labelAdded(Label& label) override;
     void labelRemoved(Label& label) override;
     void labelRepainted(const Label& label) override;
-    void labelChanged(const Label& label) override;
+    void labelChanged(const Label& label, const QRect& area) override;
+    void labelMoved(const Label& label, float oldLeft, float oldTop) override;
     void labelFocused(Label& label) override;
 
     float clientWidth_;

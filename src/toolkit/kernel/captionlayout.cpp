@@ -37,14 +37,32 @@ CaptionLayout::CaptionLayout(const QString& text, const QFont& font, qreal width
     lineSpacing_ = metrics.lineSpacing();
     QString rest = text;
     while (!rest.isEmpty()) {
-        const qsizetype end = endOfFittingLine(rest, metrics, width);
-        const QString line = withoutTrailingSpaces(rest.left(end));
+        // Most captions fit on one line, which one measure settles: the count changes with
+        // every slide, and each measure shapes the text anew.
+        QString line = withoutTrailingSpaces(rest);
+        qreal advance = metrics.horizontalAdvance(line);
+        qsizetype end = rest.size();
+        if (advance > width) {
+            end = endOfFittingLine(rest, metrics, width);
+            line = withoutTrailingSpaces(rest.left(end));
+            advance = metrics.horizontalAdvance(line);
+        }
         rest.remove(0, end);
         QStaticText staticText(line);
         staticText.setTextFormat(Qt::PlainText);
         staticText.prepare(QTransform(), font);
-        lines_.push_back({staticText, (width - metrics.horizontalAdvance(line)) / 2});
+        lines_.push_back({staticText, (width - advance) / 2, advance});
     }
+}
+
+QRectF CaptionLayout::bounds() const {
+    QRectF bounds;
+    qreal y = 0;
+    for (const Line& line : lines_) {
+        bounds |= QRectF(line.x, y, line.width, lineSpacing_);
+        y += lineSpacing_;
+    }
+    return bounds;
 }
 
 void CaptionLayout::draw(QPainter& painter, QPointF topLeft) const {

@@ -14,11 +14,14 @@ class CaptionLayout {
     CaptionLayout(const QString& text, const QFont& font, qreal width);
 
     void draw(QPainter& painter, QPointF topLeft) const;
+    // Where the lines lie, relative to the top-left corner they are drawn at.
+    QRectF bounds() const;
 
   private:
     struct Line {
         QStaticText text;
         qreal x;
+        qreal width;
     };
 
     QFont font_;

@@ -21,20 +21,29 @@ Label::~Label() {
 }
 
 void Label::Move(float left, float top) {
+    if (left == left_ && top == top_) return;
+    const float oldLeft = left_, oldTop = top_;
     left_ = left;
     top_ = top;
-    site_.labelChanged(*this);
+    site_.labelMoved(*this, oldLeft, oldTop);
 }
 
 void Label::SetBackColor(std::int32_t colour) {
+    // The rules set the big square's colour after every drag; only a new colour repaints.
+    if (colour == backColor_) return;
     backColor_ = colour;
     site_.labelRepainted(*this);
 }
 
 void Label::SetCaption(const std::string& caption) {
+    if (caption == caption_) return;
+    // Only the caption's place repaints: the old caption's, where it was painted, and the new
+    // one's; the rest of the label looks the same.
+    QRect area = layout_ ? captionArea() : QRect();
     caption_ = caption;
     layout_.reset();
-    site_.labelChanged(*this);
+    area |= captionArea();
+    site_.labelChanged(*this, area);
 }
 
 void Label::SetFont(const Font& font) {
@@ -56,20 +65,37 @@ bool Label::contains(float x, float y) const {
     return x >= left_ && x < left_ + width_ && y >= top_ && y < top_ + height_;
 }
 
-void Label::paint(QPainter& painter) const {
-    const QRect r = twips::toPixelRect(left_, top_, width_, height_);
-    painter.fillRect(r, colour::toQColor(backColor_));
-    if (caption_.empty()) return;
+QRect Label::area() const {
+    return twips::toPixelRect(left_, top_, width_, height_);
+}
+
+const CaptionLayout& Label::layout() const {
     if (!layout_)
         layout_ = std::make_unique<CaptionLayout>(QString::fromStdString(caption_), toQFont(font_),
-                                                  r.width());
+                                                  area().width());
+    return *layout_;
+}
+
+QRect Label::captionArea() const {
+    if (caption_.empty()) return {};
+    // A glyph's ink may reach a little past its advance and its line, and smoothing a pixel
+    // further.
+    const QRect r = area();
+    return layout().bounds().translated(r.topLeft()).toAlignedRect().adjusted(-3, -2, 3, 2) & r;
+}
+
+void Label::paint(QPainter& painter) const {
+    const QRect r = area();
+    painter.fillRect(r, colour::toQColor(backColor_));
+    if (caption_.empty()) return;
     painter.save();
-    painter.setClipRect(r);
+    // Within whatever part of the surface is being painted.
+    painter.setClipRect(r, Qt::IntersectClip);
     painter.setPen(colour::toQColor(foreColor_));
-    layout_->draw(painter, r.topLeft());
+    layout().draw(painter, r.topLeft());
     painter.restore();
 }
 
 void Label::paintFocusCue(QPainter& painter) const {
-    ::paintFocusCue(painter, twips::toPixelRect(left_, top_, width_, height_), 4);
+    ::paintFocusCue(painter, area(), 4);
 }

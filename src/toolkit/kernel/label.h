@@ -15,6 +15,7 @@
 class CaptionLayout;
 class LabelSite;
 class QPainter;
+class QRect;
 
 class Label {
   public:
@@ -56,10 +57,16 @@ class Label {
     // Whether a client point in twips lies on the label.
     bool contains(float x, float y) const;
     void paint(QPainter& painter) const;
+    // Where the label stands, and where its caption's ink may lie, in the client area's logical
+    // pixels.
+    QRect area() const;
+    QRect captionArea() const;
     // The keyboard focus, drawn over the label on the screen alone.
     void paintFocusCue(QPainter& painter) const;
 
   private:
+    const CaptionLayout& layout() const;
+
     LabelSite& site_;
     float left_, top_, width_, height_;
     std::int32_t backColor_ = 0xF0F0F0;

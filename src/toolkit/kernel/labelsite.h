@@ -3,6 +3,7 @@
 #pragma once
 
 class Label;
+class QRect;
 
 class LabelSite {
   public:
@@ -10,11 +11,14 @@ class LabelSite {
     virtual void labelAdded(Label& label) = 0;
     // A label is going.
     virtual void labelRemoved(Label& label) = 0;
-    // A label looks different: a colour or a font.
+    // A label looks different where it stands: a colour or a font.
     virtual void labelRepainted(const Label& label) = 0;
-    // A label moved or changed its caption: it looks different, and what a screen reader says of
-    // it may have changed too.
-    virtual void labelChanged(const Label& label) = 0;
+    // A label changed its caption: it looks different within `area`, in the client area's
+    // logical pixels, and what a screen reader says of it may have changed too.
+    virtual void labelChanged(const Label& label, const QRect& area) = 0;
+    // A label moved from (oldLeft, oldTop) in twips: both places look different, and what a
+    // screen reader says of it may have changed too.
+    virtual void labelMoved(const Label& label, float oldLeft, float oldTop) = 0;
     // A label asks for the keyboard focus.
     virtual void labelFocused(Label& label) = 0;
 
