@@ -115,6 +115,8 @@ class TestAccessible : public QObject {
     void hitTest();
     void slideEvents_data();
     void slideEvents();
+    void undoIsHeard_data();
+    void undoIsHeard();
     void renamedFocusIsANewObject();
     void focusEvents();
     void goalIsSolved();
@@ -334,6 +336,77 @@ void TestAccessible::slideEvents() {
     QCOMPARE(renamed.size(), 2);
     QVERIFY(renamed.contains(name));
     QVERIFY(renamed.contains(count));
+}
+
+void TestAccessible::undoIsHeard_data() {
+    QTest::addColumn<QStringList>("before"); // "2 right" by key, "drag 3 down", "focus on 0"...
+    QTest::addColumn<int>("key");            // Ctrl+Z, Ctrl+Y
+    QTest::addColumn<QStringList>("moved");
+    QTest::addColumn<QString>("focus"); // the last name the focus lands on, if any
+    QTest::addColumn<QString>("count"); // the big square renamed, if it is
+
+    const int undo = Qt::Key_Z, redo = Qt::Key_Y;
+    QTest::newRow("a key's slide taken back")
+        << QStringList{"2 right"} << undo << QStringList{"small square, column 2, row 3"}
+        << "small square, column 2, row 3"
+        << "big square, column 1, row 1, 0 moves";
+    QTest::newRow("a drag taken back while another piece has the focus")
+        << QStringList{"drag 3 down", "focus on 0"} << undo
+        << QStringList{"flat bar, column 3, row 2"} << "flat bar, column 3, row 2"
+        << "big square, column 1, row 1, 0 moves";
+    QTest::newRow("a slide made again")
+        << QStringList{"2 right", "undo"} << redo << QStringList{"small square, column 4, row 3"}
+        << "small square, column 4, row 3"
+        << "big square, column 1, row 1, 1 move";
+    QTest::newRow("a new game taken back: the pieces it moved, and the count on the big square")
+        << QStringList{"2 right", "reset"} << undo << QStringList{"small square, column 4, row 3"}
+        << "big square, column 1, row 1, 1 move"
+        << "big square, column 1, row 1, 1 move";
+    QTest::newRow("nothing to take back: nothing heard")
+        << QStringList{} << undo << QStringList{} << QString() << QString();
+}
+
+void TestAccessible::undoIsHeard() {
+    QFETCH(QStringList, before);
+    QFETCH(int, key);
+    QFETCH(QStringList, moved);
+    QFETCH(QString, focus);
+    QFETCH(QString, count);
+    GameFixture game;
+    QAccessibleInterface* client = accessibleOf(game.form.host());
+    // A screen reader has read the board.
+    for (int i = 0; i < client->childCount(); ++i)
+        client->child(i)->text(QAccessible::Name);
+    for (const QString& step : before) {
+        const QStringList words = step.split(u' ');
+        if (step == u"2 right") {
+            QVERIFY(game.tabTo(2));
+            game.key(Qt::Key_Right);
+        } else if (step == u"drag 3 down") {
+            game.drag(3, 0, 600);
+        } else if (words[0] == u"focus") {
+            QVERIFY(game.tabTo(words.back().toInt()));
+        } else if (step == u"undo") {
+            game.key(Qt::Key_Z, Qt::ControlModifier);
+        } else if (step == u"reset") {
+            game.key(Qt::Key_F1);
+            game.click(game.form.Command2);
+        }
+    }
+    listen();
+    game.key(Qt::Key(key), Qt::ControlModifier);
+    // The piece is heard where it stands now, as after a slide: the focus lands on it anew.
+    QCOMPARE(namesHeard(QAccessible::LocationChanged), moved);
+    const QStringList focused = namesHeard(QAccessible::Focus);
+    if (focus.isEmpty())
+        QCOMPARE(focused, QStringList());
+    else
+        QCOMPARE(focused.value(focused.size() - 1), focus);
+    const QStringList renamed = namesHeard(QAccessible::NameChanged);
+    if (count.isEmpty())
+        QCOMPARE(renamed, QStringList());
+    else
+        QVERIFY2(renamed.contains(count), qPrintable(renamed.join(u" | ")));
 }
 
 void TestAccessible::renamedFocusIsANewObject() {

@@ -2,6 +2,7 @@
 // must still be a legal position, the counter and the big square's count must match the slides
 // seen, what a screen reader hears of each piece must name where it stands, the focus must be on a
 // control that shows, and the panel and "?" must be in the state that the clicks and keys imply.
+// Ctrl+Z and its redo keys must bring back the very board and count that stood before.
 #include "application.h"
 #include "boardnumbers.h"
 #include "gamefixture.h"
@@ -55,6 +56,14 @@ struct Expected {
     // Whether the latest press went to the form's background with the left button: a second
     // press there at double-click speed opens the panel.
     bool pressOnBackground = false;
+    // Every board and count that undo and redo can bring back, and which of them stands now:
+    // each slide and each reset that changes something adds one after it, dropping those beyond.
+    struct Standing {
+        std::array<QPointF, 9> places;
+        int slides;
+    };
+    std::vector<Standing> history;
+    size_t at = 0;
 };
 
 class Storm {
@@ -93,6 +102,8 @@ class Storm {
     GameFixture game_;
     Expected expected_;
     bool resetThisStep_ = false;
+    int slidesBeforeReset_ = 0;
+    bool historyThisStep_ = false;
     int events_ = 0;
     std::array<QPointF, 9> before_;
     QString lastAction_;
@@ -174,6 +185,7 @@ void Storm::clicked(Receiver button) {
         break;
     case Receiver::Command2:
         expected_.panel = false;
+        slidesBeforeReset_ = expected_.slides;
         expected_.slides = 0;
         resetThisStep_ = true;
         break;
@@ -283,6 +295,22 @@ void Storm::key(Qt::Key k, Qt::KeyboardModifiers modifiers) {
         case Qt::Key_Return:
             clicked(focusedButton());
             break;
+        case Qt::Key_Z:
+        case Qt::Key_Y: {
+            // Ctrl+Z steps back, Ctrl+Shift+Z and Ctrl+Y forward, while the board shows.
+            const bool back = k == Qt::Key_Z && modifiers == Qt::ControlModifier;
+            const bool forward = modifiers == (Qt::ControlModifier | Qt::ShiftModifier) ||
+                                 (k == Qt::Key_Y && modifiers == Qt::ControlModifier);
+            if (expected_.panel) break;
+            if (back && expected_.at > 0) {
+                --expected_.at;
+                historyThisStep_ = true;
+            } else if (forward && expected_.at + 1 < expected_.history.size()) {
+                ++expected_.at;
+                historyThisStep_ = true;
+            }
+            break;
+        }
         default:
             break;
         }
@@ -292,7 +320,8 @@ void Storm::key(Qt::Key k, Qt::KeyboardModifiers modifiers) {
 }
 
 void Storm::keyStep() {
-    const int kind = pick(100);
+    // One key in eleven is an undo or a redo; the others keep their shares among themselves.
+    const int kind = pick(110);
     if (kind < 20) {
         lastAction_ = QStringLiteral("Tab");
         key(Qt::Key_Tab);
@@ -310,6 +339,14 @@ void Storm::keyStep() {
     } else if (kind < 85) {
         lastAction_ = QStringLiteral("Escape");
         key(Qt::Key_Escape);
+    } else if (kind >= 100) {
+        const int which = pick(3);
+        lastAction_ = which == 0   ? QStringLiteral("Ctrl+Z")
+                      : which == 1 ? QStringLiteral("Ctrl+Shift+Z")
+                                   : QStringLiteral("Ctrl+Y");
+        if (which == 0) key(Qt::Key_Z, Qt::ControlModifier);
+        if (which == 1) key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        if (which == 2) key(Qt::Key_Y, Qt::ControlModifier);
     } else {
         // Space or Enter on whatever has the focus, but never on "exit", which would end the
         // storm.
@@ -416,8 +453,22 @@ std::array<QPointF, 9> Storm::places() const {
 void Storm::check(int index, const std::array<QPointF, 9>& before, bool wasReset) {
     const Form1& f = game_.form;
     const auto now = places();
-    if (!wasReset && now != before) ++expected_.slides;
     const QString where = QStringLiteral("event %1 (%2)").arg(index).arg(lastAction_);
+    std::vector<Expected::Standing>& history = expected_.history;
+    const auto remember = [&] {
+        history.resize(++expected_.at);
+        history.push_back({now, expected_.slides});
+    };
+    if (historyThisStep_) {
+        expected_.slides = history[expected_.at].slides;
+        QVERIFY2(now == history[expected_.at].places,
+                 qPrintable(where + ": not the board that stood there"));
+    } else if (wasReset) {
+        if (now != before || slidesBeforeReset_ != 0) remember();
+    } else if (now != before) {
+        ++expected_.slides;
+        remember();
+    }
     QVERIFY2(!Ended(), qPrintable(where + ": the program ended"));
 
     static const QSizeF sizes[9] = {{2055, 2055}, {975, 975},  {975, 975},
@@ -499,10 +550,12 @@ void Storm::afterEvent() {
     check(events_++, before_, resetThisStep_);
     before_ = places();
     resetThisStep_ = false;
+    historyThisStep_ = false;
 }
 
 void Storm::run(int events) {
     before_ = places();
+    expected_.history = {{before_, 0}};
     while (events_ < events && !QTest::currentTestFailed()) {
         step();
         keepWindowOnScreen();

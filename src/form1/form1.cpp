@@ -6,12 +6,17 @@
 #include "form1icon.h"
 #include "translation.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
 const Font buttonFont{"MS Sans Serif", 12, true};
 const Font bigFont{"MS Sans Serif", 24, true};
+
+// Shift as a key handler hears it: 1 shift, 2 control, 4 alt.
+constexpr short ctrl = 2, ctrlShift = 3;
 
 // The pieces' design places, which are also where a new game puts them back.
 const LabelArray::Design pieces[9] = {
@@ -81,9 +86,14 @@ void Form1::Form_DblClick() {
     Frame1.SetVisible(true);
 }
 
-void Form1::Form_KeyDown(short KeyCode, short) {
+void Form1::Form_KeyDown(short KeyCode, short Shift) {
     // F1 asks for help, as a double-click on the grey does.
-    if (KeyCode == vbKeyF1) Form_DblClick();
+    if (KeyCode == vbKeyF1) return Form_DblClick();
+    // Ctrl+Z takes a step back and Ctrl+Shift+Z or Ctrl+Y makes it again, as in desktop
+    // programs; the open help lies over the board, so the board waits until it closes.
+    if (Frame1.Visible()) return;
+    if (KeyCode == 'Z' && Shift == ctrl) Undo();
+    if ((KeyCode == 'Z' && Shift == ctrlShift) || (KeyCode == 'Y' && Shift == ctrl)) Redo();
 }
 
 void Form1::Form_MouseDown(short, short, float X, float Y) {
@@ -105,13 +115,18 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() {
+    // A new game is a step of the history too, so that Ctrl+Z brings the game before it back.
+    HistoryStep newGame{{}, true, moveCount};
+    for (short i = 0; i < Label1.Count(); ++i)
+        newGame.pieces.push_back(
+            {i, Label1[i].Left(), Label1[i].Top(), pieces[i].left, pieces[i].top});
+    Remember(std::move(newGame));
     for (int i = 0; i < Label1.Count(); ++i) {
         Label1[i].SetTop(pieces[i].top);
         Label1[i].SetLeft(pieces[i].left);
     }
     moveCount = 0;
-    Label1[0].SetCaption(countCaption(moveCount));
-    Label1[0].SetBackColor(PieceColour);
+    ShowCount();
     Frame1.SetVisible(false);
     // A new game starts with the keys on the big square.
     Label1[0].SetFocus();
@@ -123,6 +138,59 @@ void Form1::Command3_Click() {
 
 void Form1::Command4_Click() {
     End();
+}
+
+void Form1::Remember(HistoryStep step) {
+    // A new game on a board that stands as new changes nothing, and leaves nothing to take back.
+    const bool stays = std::all_of(step.pieces.begin(), step.pieces.end(), [](const PieceMove& p) {
+        return p.fromLeft == p.toLeft && p.fromTop == p.toTop;
+    });
+    if (stays && step.countBefore == 0) return;
+    history.resize(historyPos);
+    history.push_back(std::move(step));
+    historyPos = history.size();
+}
+
+void Form1::Undo() {
+    if (historyPos == 0) return;
+    const HistoryStep& step = history[--historyPos];
+    // The keys go with the piece that moves, or to the big square as a new game puts them, so
+    // that the arrows go on from there and a screen reader says where it stands now.
+    Label1[step.newGame ? 0 : step.pieces.front().Index].SetFocus();
+    for (const PieceMove& p : step.pieces)
+        Label1[p.Index].Move(p.fromLeft, p.fromTop);
+    // A move taken back counts one fewer, even from the top where the count stopped.
+    if (step.newGame)
+        moveCount = step.countBefore;
+    else if (moveCount > 0)
+        moveCount = static_cast<std::int16_t>(moveCount - 1);
+    ShowCount();
+}
+
+void Form1::Redo() {
+    if (historyPos == history.size()) return;
+    const HistoryStep& step = history[historyPos++];
+    Label1[step.newGame ? 0 : step.pieces.front().Index].SetFocus();
+    for (const PieceMove& p : step.pieces)
+        Label1[p.Index].Move(p.toLeft, p.toTop);
+    if (step.newGame)
+        moveCount = 0;
+    else
+        CountMove();
+    ShowCount();
+}
+
+void Form1::CountMove() {
+    if (moveCount < 32767) moveCount = static_cast<std::int16_t>(moveCount + 1);
+}
+
+void Form1::ShowCount() {
+    Label& bigSquare = Label1[0];
+    // A caption set is laid out again, so a count that stands keeps the one it has.
+    const std::string caption = countCaption(moveCount);
+    if (bigSquare.Caption() != caption) bigSquare.SetCaption(caption);
+    bigSquare.SetBackColor(PieceColour);
+    if (atGoal(bigSquare.Left(), bigSquare.Top())) bigSquare.SetBackColor(GoalColour);
 }
 
 std::string Form1::Label1_AccessibleName(short Index) const {

@@ -7,8 +7,10 @@
 #include "labelarray.h"
 #include "textbox.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Form1 : public Form {
   public:
@@ -33,6 +35,23 @@ class Form1 : public Form {
     float winPressX = 0, winPressY = 0;
     float winDX = 0, winDY = 0;
 
+    // The game's history, for Ctrl+Z and redo: every move and new game in the order made, and
+    // how many of them stand now; those beyond that can be made again until a new step drops
+    // them. It lasts as long as the window and is never written anywhere.
+    struct PieceMove {
+        short Index;
+        float fromLeft, fromTop, toLeft, toTop;
+    };
+    struct HistoryStep {
+        // One piece for a move; every piece for a new game, which also keeps the count it
+        // cleared.
+        std::vector<PieceMove> pieces;
+        bool newGame = false;
+        std::int16_t countBefore = 0;
+    };
+    std::vector<HistoryStep> history;
+    std::size_t historyPos = 0;
+
     void Form_Load();
     void Form_DblClick();
     void Form_KeyDown(short KeyCode, short Shift);
@@ -42,6 +61,16 @@ class Form1 : public Form {
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+
+    // A step made by a move or a new game, which drops any that could have been made again.
+    void Remember(HistoryStep step);
+    // Takes the last step that stands back, or makes the next one again.
+    void Undo();
+    void Redo();
+    // One move more on the count, which stops at the top of its 16 bits rather than wrap.
+    void CountMove();
+    // The big square shows the count, and its colour says whether it stands in the goal.
+    void ShowCount();
 
     // What a screen reader calls a piece: its kind and the cell of its top-left corner, and for
     // the big square the count and whether it stands in the goal.

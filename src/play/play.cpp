@@ -51,9 +51,11 @@ void Play::Label1_MouseMove(short Index, short Button, short, float X, float Y) 
     // A drag to the right gets one try per press, blocked or not; the other directions stay
     // armed until they have made their first step.
     if (*direction == Direction::Right) form.armed = false;
+    const Label& piece = form.Label1[Index];
+    const float fromLeft = piece.Left(), fromTop = piece.Top();
     slide(Index, *direction);
     if (form.moved == -1) form.armed = false;
-    finish();
+    finish(Index, fromLeft, fromTop);
 }
 
 void Play::Label1_KeyDown(short Index, short KeyCode, short) {
@@ -62,8 +64,10 @@ void Play::Label1_KeyDown(short Index, short KeyCode, short) {
     if (!direction) return;
     form.Command1.SetVisible(false);
     form.moved = 0;
+    const Label& piece = form.Label1[Index];
+    const float fromLeft = piece.Left(), fromTop = piece.Top();
     slide(Index, *direction);
-    finish();
+    finish(Index, fromLeft, fromTop);
 }
 
 std::optional<Direction> Play::chosenDirection() const {
@@ -113,13 +117,13 @@ void Play::step(int Index, Direction direction) {
     piece.Move(piece.Left() + s.x * form.gridStep, piece.Top() + s.y * form.gridStep);
 }
 
-void Play::finish() {
-    Label& bigSquare = form.Label1[0];
+void Play::finish(int Index, float fromLeft, float fromTop) {
     if (form.moved == -1) {
-        // The counter is 16 bits wide; it stops at its top rather than wrap negative.
-        if (form.moveCount < 32767) form.moveCount = static_cast<std::int16_t>(form.moveCount + 1);
-        bigSquare.SetCaption(countCaption(form.moveCount));
+        // Every move counted is one that Ctrl+Z can take back.
+        const Label& piece = form.Label1[Index];
+        form.Remember(
+            {{{static_cast<short>(Index), fromLeft, fromTop, piece.Left(), piece.Top()}}});
+        form.CountMove();
     }
-    bigSquare.SetBackColor(PieceColour);
-    if (atGoal(bigSquare.Left(), bigSquare.Top())) bigSquare.SetBackColor(GoalColour);
+    form.ShowCount();
 }

@@ -23,7 +23,8 @@ class Play {
     bool showsBackground(float x, float y) const;
     void step(int Index, Direction direction);
     void slide(int Index, Direction direction);
-    void finish();
+    // Counts and remembers a move that the piece made from where it stood, then shows the count.
+    void finish(int Index, float fromLeft, float fromTop);
 
     Form1& form;
 };

@@ -722,6 +722,16 @@ keys)
     xdotool key Escape
     await_colour 2000 1000 "$olive" "Escape closes them"
     await_cue 2280 2280 975 "the focus is back on the flat bar"
+    xdotool key ctrl+z
+    await_colour "$(cell_x 2)" "$(cell_y 2)" "$grey" "Ctrl+Z: the flat bar has left row 3"
+    expect_colour "$(cell_x 2)" "$(cell_y 1)" "$olive" "it stands on row 2 again"
+    [ "$(counter_shape)" = hollow ] || fail "the counter does not read 0 after Ctrl+Z"
+    cue_on 2280 1200 975 || fail "the flat bar taken back lost its focus cue"
+    echo "ok: the counter reads 0, and the focus went back with the flat bar"
+    xdotool key ctrl+shift+z
+    await_colour "$(cell_x 2)" "$(cell_y 2)" "$olive" "Ctrl+Shift+Z: the flat bar on row 3 again"
+    [ "$(counter_shape)" = solid ] || fail "the counter does not read 1 after Ctrl+Shift+Z"
+    echo "ok: the counter reads 1 again"
     ;;
 atspi)
     in_session_bus
@@ -804,6 +814,8 @@ orca)
     key_and_speech Down "blank" "and the next, an empty one"
     key_and_speech Down "Ziel des Spieles ist es" "and the next"
     key_and_speech Escape "flat bar, column 3, row 3" "Escape: back on the flat bar"
+    key_and_speech ctrl+z "flat bar, column 3, row 2" "Ctrl+Z: the piece back in its old place"
+    key_and_speech ctrl+y "flat bar, column 3, row 3" "Ctrl+Y: and in its new one again"
     # Qt gives a screen reader a tenth of a second to pass on each key, warns when it takes longer
     # (and once more when its late answer comes), and hands the key on all the same.
     slow='^QSpiApplication::(keyEventError|notifyKeyboardListenerCallback with no queued key called)'
