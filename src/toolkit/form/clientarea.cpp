@@ -181,7 +181,7 @@ bool ClientArea::previewKey(const QKeyEvent* event) {
     if (isModifier(event->key())) return false;
     form_.focusRing().setCue(true);
     const QWidget* focus = window_.focusWidget();
-    const bool handled = form_.previewKey(keyCode(event->key()), shiftCode(event->modifiers()));
+    const bool handled = form_.keyTakenByForm(keyCode(event->key()), shiftCode(event->modifiers()));
     // Qt hands the key on to whatever has the focus once this filter is done: where the form's
     // handling moved the focus, as F1 opening the help does, the key was the form's alone.
     return handled || window_.focusWidget() != focus;
@@ -274,7 +274,7 @@ void ClientArea::repaintFocusCue() {
 void ClientArea::keyPressEvent(QKeyEvent* event) {
     // Keys that a windowed control on the client area passed over are not the labels' to hear.
     const short code = keyCode(event->key());
-    if (!code || !form_.labelKey(code, shiftCode(event->modifiers()))) event->ignore();
+    if (!code || !form_.keyTakenByLabel(code, shiftCode(event->modifiers()))) event->ignore();
 }
 
 void ClientArea::focusInEvent(QFocusEvent*) {

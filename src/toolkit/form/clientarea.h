@@ -9,6 +9,7 @@
 #include <memory>
 
 class Form;
+class QImage;
 class FormWindow;
 class Label;
 

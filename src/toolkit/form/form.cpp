@@ -102,13 +102,13 @@ void Form::dblClick() {
     if (!Ended() && DblClick) DblClick();
 }
 
-bool Form::previewKey(short keyCode, short shift) {
+bool Form::keyTakenByForm(short keyCode, short shift) {
     if (keyCode && KeyDown) KeyDown(keyCode, shift);
     if (Ended()) return true;
     return keyCode == vbKeyEscape && clickCancel();
 }
 
-bool Form::labelKey(short keyCode, short shift) {
+bool Form::keyTakenByLabel(short keyCode, short shift) {
     const Label* label = labels_.focused();
     if (!label || Ended()) return false;
     if (label->KeyDown) label->KeyDown(keyCode, shift);
@@ -125,7 +125,7 @@ void Form::labelRemoved(Label& label) {
     reader_->labelRemoved(label);
 }
 
-void Form::labelRepainted(const Label& label) {
+void Form::labelRestyled(const Label& label) {
     clientArea_->invalidate(label);
 }
 

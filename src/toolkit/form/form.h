@@ -77,10 +77,11 @@ class Form : public Container, public LabelSite {
     // A double-click on the background.
     void dblClick();
     // A key, which the form hears first, then its Cancel button where the key is Escape; true
-    // where the key goes no further.
-    bool previewKey(short keyCode, short shift);
-    // A key for the label with the focus; false where no label has it.
-    bool labelKey(short keyCode, short shift);
+    // where the form took the key and it goes no further.
+    bool keyTakenByForm(short keyCode, short shift);
+    // A key for the label with the focus; true where a label took it, false where no label has
+    // the focus and the key goes on to the client area's parent.
+    bool keyTakenByLabel(short keyCode, short shift);
 
   private:
     // Escape clicks the Cancel button where it shows; false where there is none to click.
@@ -88,7 +89,7 @@ class Form : public Container, public LabelSite {
 
     void labelAdded(Label& label) override;
     void labelRemoved(Label& label) override;
-    void labelRepainted(const Label& label) override;
+    void labelRestyled(const Label& label) override;
     void labelChanged(const Label& label, const QRect& area) override;
     void labelMoved(const Label& label, float oldLeft, float oldTop) override;
     void labelFocused(Label& label) override;
@@ -106,5 +107,5 @@ class Form : public Container, public LabelSite {
     std::unique_ptr<FormWindow> window_;
     // A child of the window, so it lives exactly as long as window_, which the form lets go
     // last of all; the form's calls on it all come before that.
-    ClientArea* clientArea_;
+    ClientArea* clientArea_ = nullptr;
 };

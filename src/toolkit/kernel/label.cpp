@@ -32,7 +32,7 @@ void Label::SetBackColor(std::int32_t colour) {
     // The rules set the big square's colour after every drag; only a new colour repaints.
     if (colour == backColor_) return;
     backColor_ = colour;
-    site_.labelRepainted(*this);
+    site_.labelRestyled(*this);
 }
 
 void Label::SetCaption(const std::string& caption) {
@@ -49,7 +49,7 @@ void Label::SetCaption(const std::string& caption) {
 void Label::SetFont(const Font& font) {
     font_ = font;
     layout_.reset();
-    site_.labelRepainted(*this);
+    site_.labelRestyled(*this);
 }
 
 void Label::SetFocus() {

@@ -12,7 +12,7 @@ class LabelSite {
     // A label is going.
     virtual void labelRemoved(Label& label) = 0;
     // A label looks different where it stands: a colour or a font.
-    virtual void labelRepainted(const Label& label) = 0;
+    virtual void labelRestyled(const Label& label) = 0;
     // A label changed its caption: it looks different within `area`, in the client area's
     // logical pixels, and what a screen reader says of it may have changed too.
     virtual void labelChanged(const Label& label, const QRect& area) = 0;
