@@ -91,7 +91,8 @@ void Label::paint(QPainter& painter) const {
     painter.save();
     // Within whatever part of the surface is being painted.
     painter.setClipRect(r, Qt::IntersectClip);
-    painter.setPen(colour::toQColor(foreColor_));
+    // Captions are drawn in a classic label's default text colour, black.
+    painter.setPen(Qt::black);
     layout().draw(painter, r.topLeft());
     painter.restore();
 }

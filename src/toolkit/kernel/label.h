@@ -70,7 +70,6 @@ class Label {
     LabelSite& site_;
     float left_, top_, width_, height_;
     std::int32_t backColor_ = 0xF0F0F0;
-    std::int32_t foreColor_ = 0x000000;
     std::string caption_;
     Font font_;
     // The caption laid out once per change of text or font, not on every paint.
