@@ -241,6 +241,7 @@ void ClientArea::invalidate(const Label& label) {
 }
 
 void ClientArea::invalidate(QRect area) {
+    if (area.isEmpty()) return;
     // At a fractional scale Qt rounds a rectangle's corner and size to the screen's pixels one
     // by one, which can leave out the last row or column that a fill of it paints; a pixel more
     // on each side takes them in.

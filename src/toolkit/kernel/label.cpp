@@ -21,7 +21,9 @@ Label::~Label() {
 }
 
 void Label::Move(float left, float top) {
-    if (left == left_ && top == top_) return;
+    // A label set where it stands repaints nothing, but a screen reader still hears of the labels
+    // in the order the form touched them.
+    if (left == left_ && top == top_) return site_.labelChanged(*this, QRect());
     const float oldLeft = left_, oldTop = top_;
     left_ = left;
     top_ = top;
