@@ -9,7 +9,10 @@
 GAME_PACKAGES := g++ make cmake pkg-config \
                  qt6-base-dev libgl-dev libxcb1-dev qt6-wayland \
                  qt6-translations-l10n fonts-dejavu-core librsvg2-bin qt6-l10n-tools gettext
-# On top of those, for the tests and the benchmarks: Google Test and Benchmark, the X servers,
+# On top of those, for the unit tests of `make check`: Google Test. Qt Test and Qt's offscreen
+# platform come with Qt's widgets.
+CHECK_PACKAGES := libgtest-dev
+# On top of those, for the end-to-end tests and the benchmarks: Google Test and Benchmark, the X servers,
 # window managers and compositors of the end-to-end cases and the tools that drive and read them
 # (xrandr splits a screen into two monitors), valgrind, the accessibility bus, and the install
 # and package checks.
@@ -23,18 +26,27 @@ TEST_PACKAGES := libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-
 # GNOME and Plasma sessions.
 TEST_PACKAGES_ALONE := devscripts orca speech-dispatcher dbus-daemon mutter kwin-wayland
 BUILD := build
-JOBS := $(shell nproc)
+# As many jobs as `make -j N` asks for, or else one a processor. Make puts the -j it was given in
+# MAKEFLAGS only once it runs recipes, so this is expanded there.
+JOBS = $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
+# CMake's own make gets that count alone, not this make's job server, which it would warn of
+# and set aside.
+CMAKE_BUILD = MAKEFLAGS= cmake --build
 CONFIGURE := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup setup-tests configure-tests build run test test-asan bench
+.PHONY: all setup setup-check setup-tests configure-check configure-tests build run check test \
+        test-asan bench
 
 all: build
 
 setup:
 	@tools/install-packages.sh $(GAME_PACKAGES)
 
+setup-check:
+	@tools/install-packages.sh $(GAME_PACKAGES) $(CHECK_PACKAGES)
+
 setup-tests:
-	@tools/install-packages.sh $(GAME_PACKAGES) $(TEST_PACKAGES) \
+	@tools/install-packages.sh $(GAME_PACKAGES) $(CHECK_PACKAGES) $(TEST_PACKAGES) \
 	    --no-install-recommends $(TEST_PACKAGES_ALONE)
 
 # A first build is the game's alone, as a player or a packager without the tests makes it;
@@ -44,34 +56,47 @@ $(BUILD)/CMakeCache.txt: | setup
 
 # Everything that `cmake --install` installs (and the tests, once they are on).
 build: setup $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+	$(CMAKE_BUILD) $(BUILD) -j $(JOBS)
 
 # The game and what it links, nothing more.
 run: setup $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) --target quervalsk -j $(JOBS)
+	$(CMAKE_BUILD) $(BUILD) --target quervalsk -j $(JOBS)
 	./$(BUILD)/quervalsk
 
-configure-tests: setup-tests
+# The unit tests alone turn the tests on and leave the end-to-end cases as they were, so that
+# `make check` after `make test` keeps the folder as it is.
+configure-check: setup-check
 	@grep -qx 'BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt 2>/dev/null || \
 	    $(CONFIGURE) -DBUILD_TESTING=ON
+
+configure-tests: setup-tests
+	@grep -qx 'BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt 2>/dev/null && \
+	    grep -qx 'QUERVALSK_E2E:BOOL=ON' $(BUILD)/CMakeCache.txt || \
+	    $(CONFIGURE) -DBUILD_TESTING=ON -DQUERVALSK_E2E=ON
+
+# The inner loop: the unit tests, offscreen, with no X server, desktop or package tools.
+check: configure-check
+	$(CMAKE_BUILD) $(BUILD) -j $(JOBS)
+	ctest --test-dir $(BUILD) -L unit --output-on-failure -j $(JOBS)
 
 # Each case runs up to twice, since the end-to-end cases drive real desktops; the run names the
 # cases that needed their second try, and a case that fails twice fails it.
 test: configure-tests
-	cmake --build $(BUILD) -j $(JOBS)
+	$(CMAKE_BUILD) $(BUILD) -j $(JOBS)
 	tests/suite.sh $(BUILD)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer; any report
 # fails the run.
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 test-asan: setup-tests
-	[ -f $(BUILD)-asan/CMakeCache.txt ] || cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug \
-	    -DBUILD_TESTING=ON -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
-	cmake --build $(BUILD)-asan -j $(JOBS)
+	grep -qx 'QUERVALSK_E2E:BOOL=ON' $(BUILD)-asan/CMakeCache.txt 2>/dev/null || \
+	    cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DQUERVALSK_E2E=ON \
+	    -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
+	$(CMAKE_BUILD) $(BUILD)-asan -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	    tests/suite.sh $(BUILD)-asan -E '^install$$'
 
 bench: configure-tests
-	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
+	$(CMAKE_BUILD) $(BUILD) --target benchmarks -j $(JOBS)
 	bench/run.sh $(BUILD)

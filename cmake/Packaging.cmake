@@ -12,10 +12,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sliding-block puzzle: bring the big square to the lower-left corner")
 # Lintian wants every line of the long description within 80 columns, its leading space included.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-    "A sliding-block puzzle for the desktop, played with the mouse. A board of four"
-    "columns by five rows holds nine pieces and two free cells; slide the big square"
-    "from the upper-left corner to the lower-left corner in as few moves as you can."
-    "Includes quervalsk-solve, a command-line solver printing a shortest solution.")
+    "A sliding-block puzzle for the desktop, played with the mouse or the keyboard."
+    "A board of four columns by five rows holds nine pieces and two free cells;"
+    "slide the big square from the upper-left corner to the lower-left corner in as"
+    "few moves as you can. Includes quervalsk-solve, a command-line solver printing"
+    "a shortest solution.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://quervalsk.github.io/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The default build type keeps debug info; the package ships stripped binaries as Debian does,

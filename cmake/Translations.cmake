@@ -2,10 +2,12 @@
 # build time, embedded as :/i18n/<name>.qm, and the target update_translations brings the .ts
 # files up to date with the sources through lupdate. Qt's own qt_add_translations would do the
 # same, but its CMake functions come only with Qt's whole designer and help tool set; lrelease and
-# lupdate alone are Debian's qt6-l10n-tools.
-find_program(LRELEASE lrelease PATHS /usr/lib/qt6/bin NO_DEFAULT_PATH)
+# lupdate alone are Debian's qt6-l10n-tools. They are looked for first among Qt's own tools, where
+# Qt's CMake package says they are (/usr/lib/qt6/bin on Debian), since the lrelease on the PATH
+# may be another Qt's.
+find_program(LRELEASE lrelease PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} NO_DEFAULT_PATH)
 find_program(LRELEASE lrelease)
-find_program(LUPDATE lupdate PATHS /usr/lib/qt6/bin NO_DEFAULT_PATH)
+find_program(LUPDATE lupdate PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} NO_DEFAULT_PATH)
 find_program(LUPDATE lupdate)
 if(NOT LRELEASE)
     message(FATAL_ERROR "lrelease not found; install the Debian package qt6-l10n-tools")

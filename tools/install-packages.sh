@@ -2,8 +2,13 @@
 # Installs the Debian packages that a make target needs and the machine lacks:
 # install-packages.sh PACKAGE... [--no-install-recommends PACKAGE...]. Run as root it installs
 # them with apt-get, waiting for another package manager to finish first; otherwise it prints the
-# one sudo line to run and fails.
+# one sudo line to run and fails. Where there is no dpkg to ask, it says so and lets the build go
+# on, which then finds for itself whatever is missing.
 set -euo pipefail
+if ! command -v dpkg-query >/dev/null; then
+    echo "No dpkg here: cannot check for Debian's packages ($*); going on with the build."
+    exit 0
+fi
 # How long to wait for the package lock: a desktop's unattended upgrades hold it for minutes
 # shortly after boot.
 wait_minutes=${QUERVALSK_APT_WAIT_MINUTES:-10}
