@@ -12,10 +12,10 @@ GAME_PACKAGES := g++ make cmake pkg-config \
 # On top of those, for the unit tests of `make check`: Google Test. Qt Test and Qt's offscreen
 # platform come with Qt's widgets.
 CHECK_PACKAGES := libgtest-dev
-# On top of those, for the end-to-end tests and the benchmarks: Google Test and Benchmark, the X servers,
-# window managers and compositors of the end-to-end cases and the tools that drive and read them
-# (xrandr splits a screen into two monitors), valgrind, the accessibility bus, and the install
-# and package checks.
+# On top of those, for the end-to-end tests and the benchmarks: Google Test and Benchmark, the X
+# servers, window managers and compositors of the end-to-end cases and the tools that drive and
+# read them (xrandr splits a screen into two monitors), valgrind, the accessibility bus, and the
+# install and package checks.
 TEST_PACKAGES := libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev libxtst-dev \
                  valgrind xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox \
                  weston xwayland at-spi2-core python3-pyatspi dbus \
