@@ -421,24 +421,16 @@ void TestKeys::cueShowsOnlyAfterAKey() {
 void TestKeys::cueNeverChangesPoint() {
     GameFixture game;
     Form1& f = game.form;
-    // Every probe of every piece's four sides, read before any cue shows.
-    std::vector<std::pair<QPointF, std::int32_t>> probes;
-    for (int i = 0; i < 9; ++i) {
-        const Label& p = f.Label1[i];
-        const float L = p.Left(), T = p.Top(), W = p.Width(), H = p.Height();
-        for (QPointF q :
-             {QPointF(L + W + ProbeNear, T + ProbeNear), QPointF(L + W + ProbeNear, T + ProbeFar),
-              QPointF(L - ProbeNear, T + ProbeNear), QPointF(L - ProbeNear, T + ProbeFar),
-              QPointF(L + ProbeNear, T + H + ProbeNear), QPointF(L + ProbeFar, T + H + ProbeNear),
-              QPointF(L + ProbeNear, T - ProbeNear), QPointF(L + ProbeFar, T - ProbeNear),
-              QPointF(L + 80, T + 80), QPointF(L + W - 80, T + H - 80)})
-            probes.push_back({q, f.Point(float(q.x()), float(q.y()))});
-    }
+    // The whole surface as Point reads it, every device pixel, before any cue shows.
+    const QImage before = game.readByPoint();
+    QVERIFY(!f.keyboardCue());
+    // Round the ring and a little further: every piece and "?" with the cue on it in turn.
     for (int i = 0; i < 10; ++i) {
         game.key(Qt::Key_Tab);
         QVERIFY(f.keyboardCue());
-        for (const auto& [q, colour] : probes)
-            QCOMPARE(f.Point(float(q.x()), float(q.y())), colour);
+        const QString diff = differences(game.readByPoint(), before);
+        QVERIFY2(diff.isEmpty(),
+                 qPrintable(QStringLiteral("after Tab %1: %2").arg(i + 1).arg(diff)));
     }
 }
 
