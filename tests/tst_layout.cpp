@@ -96,7 +96,8 @@ void TestLayout::freeCells() {
     QStringList free;
     for (int row = 0; row < Rows; ++row)
         for (int column = 0; column < Columns; ++column)
-            if (game.form.Point(cellLeft(column) + 487, cellTop(row) + 487) >= BlockedBelow)
+            if (const QPointF c = cellCentre(column, row);
+                game.form.Point(float(c.x()), float(c.y())) >= BlockedBelow)
                 free << QStringLiteral("%1,%2").arg(column).arg(row);
     QCOMPARE(free, QStringList({"2,2", "3,2"}));
 }
