@@ -333,7 +333,9 @@ void TestAccessible::slideEvents() {
     }
     QCOMPARE(moved, QStringList{name});
     // The focus lands anew on the piece that slid, which a screen reader speaks at once.
-    QCOMPARE(namesHeard(QAccessible::Focus).last(), name);
+    const QStringList focus = namesHeard(QAccessible::Focus);
+    QVERIFY(!focus.isEmpty());
+    QCOMPARE(focus.last(), name);
     QCOMPARE(renamed.size(), 2);
     QVERIFY(renamed.contains(name));
     QVERIFY(renamed.contains(count));

@@ -35,6 +35,7 @@ class KeyPresses : public QObject {
     explicit KeyPresses(int key) : key_(key) { qApp->installEventFilter(this); }
     ~KeyPresses() override { qApp->removeEventFilter(this); }
     qsizetype to(const QObject* receiver) const { return heard_.count(receiver); }
+    qsizetype all() const { return heard_.size(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -178,7 +179,11 @@ void TestKeys::keys() {
     QCOMPARE(f.Label1[0].Caption(), countCaption(count));
     QCOMPARE(f.Command1.widget()->isVisible(), questionMarkShows);
     QCOMPARE(f.Frame1.widget()->isVisible(), panelShows);
-    if (piece != questionMark && !panelShows) QCOMPARE(game.focusedPiece(), piece);
+    // The help takes the focus onto the rules; any other key leaves it on the piece.
+    if (panelShows)
+        QCOMPARE(focusWidget(), f.Text1.widget());
+    else if (piece != questionMark)
+        QCOMPARE(game.focusedPiece(), piece);
 }
 
 void TestKeys::panelTakesAndGivesBackTheFocus_data() {
@@ -278,6 +283,8 @@ void TestKeys::keyThatMovesTheFocusIsHandledOnce() {
     game.key(Qt::Key(key));
     QVERIFY(focusWidget() != before);
     QCOMPARE(f.Frame1.widget()->isVisible(), !panelOpen);
+    // The press is heard on its way, so that hearing none where the focus went means something.
+    QVERIFY(presses.all() > 0);
     QCOMPARE(presses.to(focusWidget()), 0);
 }
 

@@ -128,10 +128,10 @@ void TestSlide::buttonsOtherThanLeftAloneDoNothing() {
     // Letting go of all but the left button makes the same drag a slide again.
     for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton})
         if (buttons & b) game.release(x + 900, y, b);
-    if (buttons & Qt::LeftButton) {
-        game.moveTo(x + 901, y);
-        QCOMPARE(game.placeOf(2), QPointF(3360, 2280));
-    }
+    // Without the left button, the pointer going on moves nothing either.
+    game.moveTo(x + 901, y);
+    QCOMPARE(game.placeOf(2), (buttons & Qt::LeftButton) ? QPointF(3360, 2280) : homePlace(2));
+    QCOMPARE(f.moveCount, std::int16_t((buttons & Qt::LeftButton) ? 1 : 0));
 }
 
 void TestSlide::blockedAttemptStaysArmed_data() {
