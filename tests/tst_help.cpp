@@ -180,7 +180,8 @@ void TestHelp::panelCoversThePiecesBeneathIt() {
     }
     QVERIFY(!f.armed);
     QVERIFY(f.Command1.Visible());
-    QCOMPARE(game.placeOf(7), QPointF(120, 3360));
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(game.placeOf(i), homePlace(i));
     QCOMPARE(f.moveCount, std::int16_t(0));
 }
 
