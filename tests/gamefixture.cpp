@@ -12,6 +12,7 @@
 namespace {
 // Far enough apart that two clicks never make a double-click by accident.
 ulong eventTime = 100000;
+
 // The cells of the pieces in a new game: the big square top left, the two small squares under it,
 // the flat bars down the right-hand side around the two free cells, the upright bars bottom left.
 constexpr std::array<QPoint, 9> homeCells{
