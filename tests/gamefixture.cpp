@@ -3,6 +3,8 @@
 
 #include "windowedcontrol.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -10,7 +12,24 @@
 namespace {
 // Far enough apart that two clicks never make a double-click by accident.
 ulong eventTime = 100000;
+
+// The cells of the pieces in a new game: the big square top left, the two small squares under it,
+// the flat bars down the right-hand side around the two free cells, the upright bars bottom left.
+constexpr std::array<QPoint, 9> homeCells{
+    {{0, 0}, {0, 2}, {1, 2}, {2, 1}, {2, 0}, {2, 3}, {2, 4}, {0, 3}, {1, 3}}};
+
+// A small square's side, in twips: the middle of a cell lies half of it in from the corner.
+constexpr int smallSide = 975;
+
 } // namespace
+
+QPointF homePlace(int index) {
+    return {double(cellLeft(homeCells[index].x())), double(cellTop(homeCells[index].y()))};
+}
+
+QPointF cellCentre(int column, int row) {
+    return {double(cellLeft(column) + smallSide / 2), double(cellTop(row) + smallSide / 2)};
+}
 
 GameFixture::GameFixture() {
     form.Show();
@@ -118,6 +137,65 @@ QPointF GameFixture::centreOf(int index) const {
 
 QPointF GameFixture::placeOf(int index) const {
     return {form.Label1[index].Left(), form.Label1[index].Top()};
+}
+
+QImage GameFixture::readByPoint(QSize pixels) const {
+    const qreal ratio = form.host()->devicePixelRatioF();
+    if (pixels.isEmpty()) pixels = form.host()->size() * ratio;
+    QImage image(pixels, QImage::Format_RGB32);
+    for (int py = 0; py < pixels.height(); ++py) {
+        for (int px = 0; px < pixels.width(); ++px) {
+            // A quarter of the way into the pixel, so that the last row and column, which the
+            // rounding of the size may leave only partly inside the client area, still read.
+            const float x = static_cast<float>((px + 0.25) / ratio * 15);
+            const float y = static_cast<float>((py + 0.25) / ratio * 15);
+            const std::int32_t c = form.Point(x, y);
+            image.setPixel(px, py, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        }
+    }
+    return image;
+}
+
+QString differences(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size())
+        return QStringLiteral("sizes %1x%2 and %3x%4")
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    QRect box;
+    int count = 0;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if ((actual.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF)) {
+                box |= QRect(x, y, 1, 1);
+                ++count;
+            }
+    if (!count) return {};
+    return QStringLiteral("%1 pixels differ within %2,%3 %4x%5")
+        .arg(count)
+        .arg(box.x())
+        .arg(box.y())
+        .arg(box.width())
+        .arg(box.height());
+}
+
+int GameFixture::columnOf(int index) const {
+    return (int(form.Label1[index].Left()) - BoardMargin) / CellPitch;
+}
+
+int GameFixture::rowOf(int index) const {
+    return (int(form.Label1[index].Top()) - BoardMargin) / CellPitch;
+}
+
+void GameFixture::arrange(const std::array<QPoint, 9>& cells) {
+    for (int i = 0; i < 9; ++i)
+        form.Label1[i].Move(cellLeft(cells[i].x()), cellTop(cells[i].y()));
+}
+
+void GameFixture::arrangeOneAboveGoal() {
+    arrange({QPoint(0, 2), QPoint(0, 1), QPoint(1, 1), QPoint(2, 0), QPoint(0, 0), QPoint(2, 1),
+             QPoint(2, 2), QPoint(2, 3), QPoint(3, 3)});
 }
 
 void GameFixture::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -1,12 +1,18 @@
 // A game window for the tests, shown offscreen and driven by real mouse events in client twips.
 #pragma once
 
+#include "boardnumbers.h"
 #include "form1.h"
 #include "play.h"
 
 #include <QEvent>
+#include <QImage>
+#include <QPoint>
 #include <QPointF>
+#include <QSize>
+#include <QString>
 #include <Qt>
+#include <array>
 
 class QWidget;
 class QWindow;
@@ -58,6 +64,19 @@ class GameFixture {
 
     Qt::MouseButtons held() const { return held_; }
 
+    // The column and row of the cell where a piece's top-left corner stands.
+    int columnOf(int index) const;
+    int rowOf(int index) const;
+    // Puts every piece at a column and row of its own, bypassing play, to set up a position.
+    void arrange(const std::array<QPoint, 9>& cells);
+    // The big square one row above the goal with the two free cells beneath it, so that one
+    // drag down finishes the game.
+    void arrangeOneAboveGoal();
+
+    // Every device pixel of the client area as Point reads it, in an image of `pixels`; with no
+    // size, the client area's own at the window's scale.
+    QImage readByPoint(QSize pixels = {}) const;
+
     // A key pressed and let go, as the window system sends it to the active window.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The piece with the keyboard focus, or -1.
@@ -76,3 +95,13 @@ class GameFixture {
     QWindow* window_;
     Qt::MouseButtons held_;
 };
+
+// Where each piece stands in a new game, in client twips, worked out from the cells of the
+// design independently of the game's own table.
+QPointF homePlace(int index);
+// The middle of a cell, in client twips: a piece that covers the cell reads there.
+QPointF cellCentre(int column, int row);
+
+// Where two images of the same size differ: the bounding box of the pixels, and how many; empty
+// where they are alike.
+QString differences(const QImage& actual, const QImage& expected);

@@ -8,6 +8,7 @@
 #include "translation.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDBusInterface>
 #include <QDBusVariant>
 #include <QGuiApplication>
@@ -332,7 +333,9 @@ void TestAccessible::slideEvents() {
     }
     QCOMPARE(moved, QStringList{name});
     // The focus lands anew on the piece that slid, which a screen reader speaks at once.
-    QCOMPARE(namesHeard(QAccessible::Focus).last(), name);
+    const QStringList focus = namesHeard(QAccessible::Focus);
+    QVERIFY(!focus.isEmpty());
+    QCOMPARE(focus.last(), name);
     QCOMPARE(renamed.size(), 2);
     QVERIFY(renamed.contains(name));
     QVERIFY(renamed.contains(count));
@@ -450,15 +453,24 @@ void TestAccessible::focusEvents() {
     // The help opened with F1: the focus is on the rules.
     listen();
     game.key(Qt::Key_F1);
-    const QStringList focus = namesHeard(QAccessible::Focus);
+    QCoreApplication::processEvents();
+    QAccessibleInterface* rules = accessibleOf(game.form.Text1.widget());
+    QCOMPARE(rules->role(), QAccessible::EditableText);
+    QCOMPARE(QApplication::focusWidget(), game.form.Text1.widget());
+    QVERIFY(rules->state().focused);
+    // The last thing a screen reader hears of is the focus landing on the rules themselves.
     QVERIFY(!heard.empty());
     QCOMPARE(heard.back().type, QAccessible::Focus);
-    QCOMPARE(accessibleOf(game.form.Text1.widget())->role(), QAccessible::EditableText);
+    QCOMPARE(heard.back().id, QAccessible::uniqueId(rules));
+    // The piece that had the focus no longer says it has it.
+    QVERIFY(!client->child(3)->state().focused);
     // Escape gives the focus back to the piece, and a screen reader hears of it.
     listen();
     game.key(Qt::Key_Escape);
-    QCOMPARE(namesHeard(QAccessible::Focus).back(), QStringLiteral("flat bar, column 3, row 2"));
-    Q_UNUSED(focus);
+    const QStringList back = namesHeard(QAccessible::Focus);
+    QVERIFY(!back.isEmpty());
+    QCOMPARE(back.back(), QStringLiteral("flat bar, column 3, row 2"));
+    QCOMPARE(QApplication::focusWidget(), game.form.host());
 }
 
 void TestAccessible::goalIsSolved() {

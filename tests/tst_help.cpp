@@ -142,11 +142,8 @@ void TestHelp::resetStartsANewGame() {
     game.drag(1, 600, 0);
     QCOMPARE(game.placeOf(1), QPointF(2280, 2280));
     if (inGoal) {
-        // Straight into the goal, set up by hand: the big square above two free cells.
-        const int cells[9][2] = {{0, 2}, {0, 1}, {1, 1}, {2, 0}, {0, 0},
-                                 {2, 1}, {2, 2}, {2, 3}, {3, 3}};
-        for (int i = 0; i < 9; ++i)
-            f.Label1[i].Move(cellLeft(cells[i][0]), cellTop(cells[i][1]));
+        // Straight into the goal, set up by hand.
+        game.arrangeOneAboveGoal();
         game.drag(0, 0, 600);
         QCOMPARE(f.Label1[0].BackColor(), GoalColour);
     }
@@ -156,10 +153,8 @@ void TestHelp::resetStartsANewGame() {
     const bool armedBefore = f.armed;
     game.click(f.Command2);
 
-    const QPointF home[9] = {{120, 120},   {120, 2280},  {1200, 2280}, {2280, 1200}, {2280, 120},
-                             {2280, 3360}, {2280, 4440}, {120, 3360},  {1200, 3360}};
     for (int i = 0; i < 9; ++i)
-        QCOMPARE(game.placeOf(i), home[i]);
+        QCOMPARE(game.placeOf(i), homePlace(i));
     QCOMPARE(f.moveCount, std::int16_t(0));
     QCOMPARE(f.Label1[0].Caption(), countCaption(0));
     QCOMPARE(f.Label1[0].BackColor(), PieceColour);
@@ -185,7 +180,8 @@ void TestHelp::panelCoversThePiecesBeneathIt() {
     }
     QVERIFY(!f.armed);
     QVERIFY(f.Command1.Visible());
-    QCOMPARE(game.placeOf(7), QPointF(120, 3360));
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(game.placeOf(i), homePlace(i));
     QCOMPARE(f.moveCount, std::int16_t(0));
 }
 

@@ -35,6 +35,7 @@ class KeyPresses : public QObject {
     explicit KeyPresses(int key) : key_(key) { qApp->installEventFilter(this); }
     ~KeyPresses() override { qApp->removeEventFilter(this); }
     qsizetype to(const QObject* receiver) const { return heard_.count(receiver); }
+    qsizetype all() const { return heard_.size(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -178,7 +179,11 @@ void TestKeys::keys() {
     QCOMPARE(f.Label1[0].Caption(), countCaption(count));
     QCOMPARE(f.Command1.widget()->isVisible(), questionMarkShows);
     QCOMPARE(f.Frame1.widget()->isVisible(), panelShows);
-    if (piece != questionMark && !panelShows) QCOMPARE(game.focusedPiece(), piece);
+    // The help takes the focus onto the rules; any other key leaves it on the piece.
+    if (panelShows)
+        QCOMPARE(focusWidget(), f.Text1.widget());
+    else if (piece != questionMark)
+        QCOMPARE(game.focusedPiece(), piece);
 }
 
 void TestKeys::panelTakesAndGivesBackTheFocus_data() {
@@ -278,6 +283,8 @@ void TestKeys::keyThatMovesTheFocusIsHandledOnce() {
     game.key(Qt::Key(key));
     QVERIFY(focusWidget() != before);
     QCOMPARE(f.Frame1.widget()->isVisible(), !panelOpen);
+    // The press is heard on its way, so that hearing none where the focus went means something.
+    QVERIFY(presses.all() > 0);
     QCOMPARE(presses.to(focusWidget()), 0);
 }
 
@@ -421,24 +428,16 @@ void TestKeys::cueShowsOnlyAfterAKey() {
 void TestKeys::cueNeverChangesPoint() {
     GameFixture game;
     Form1& f = game.form;
-    // Every probe of every piece's four sides, read before any cue shows.
-    std::vector<std::pair<QPointF, std::int32_t>> probes;
-    for (int i = 0; i < 9; ++i) {
-        const Label& p = f.Label1[i];
-        const float L = p.Left(), T = p.Top(), W = p.Width(), H = p.Height();
-        for (QPointF q :
-             {QPointF(L + W + ProbeNear, T + ProbeNear), QPointF(L + W + ProbeNear, T + ProbeFar),
-              QPointF(L - ProbeNear, T + ProbeNear), QPointF(L - ProbeNear, T + ProbeFar),
-              QPointF(L + ProbeNear, T + H + ProbeNear), QPointF(L + ProbeFar, T + H + ProbeNear),
-              QPointF(L + ProbeNear, T - ProbeNear), QPointF(L + ProbeFar, T - ProbeNear),
-              QPointF(L + 80, T + 80), QPointF(L + W - 80, T + H - 80)})
-            probes.push_back({q, f.Point(float(q.x()), float(q.y()))});
-    }
+    // The whole surface as Point reads it, every device pixel, before any cue shows.
+    const QImage before = game.readByPoint();
+    QVERIFY(!f.keyboardCue());
+    // Round the ring and a little further: every piece and "?" with the cue on it in turn.
     for (int i = 0; i < 10; ++i) {
         game.key(Qt::Key_Tab);
         QVERIFY(f.keyboardCue());
-        for (const auto& [q, colour] : probes)
-            QCOMPARE(f.Point(float(q.x()), float(q.y())), colour);
+        const QString diff = differences(game.readByPoint(), before);
+        QVERIFY2(diff.isEmpty(),
+                 qPrintable(QStringLiteral("after Tab %1: %2").arg(i + 1).arg(diff)));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QtMath>
+#include <algorithm>
 #include <string>
 
 class TestLayout : public QObject {
@@ -96,7 +97,8 @@ void TestLayout::freeCells() {
     QStringList free;
     for (int row = 0; row < Rows; ++row)
         for (int column = 0; column < Columns; ++column)
-            if (game.form.Point(cellLeft(column) + 487, cellTop(row) + 487) >= BlockedBelow)
+            if (const QPointF c = cellCentre(column, row);
+                game.form.Point(float(c.x()), float(c.y())) >= BlockedBelow)
                 free << QStringLiteral("%1,%2").arg(column).arg(row);
     QCOMPARE(free, QStringList({"2,2", "3,2"}));
 }
@@ -111,16 +113,19 @@ void TestLayout::windowHasNoTitleBarAndFixedSize() {
     QVERIFY(game.form.Point(4439, 5564) != -1);
     QCOMPARE(game.form.Point(4440, 0), -1);
     QCOMPARE(game.form.Point(0, 5565), -1);
-    // The design position, where the screen has room for the window there.
+    // The design position, moved in only as far as the screen needs to hold the window whole,
+    // and a window larger than the screen kept with its top-left corner on it. The offscreen
+    // screen is smaller than the design position needs at the scales from 1.5 up, and never
+    // smaller than the window, so both of the first two cases run here.
     const QRect room = w->screen()->availableGeometry();
-    if (room.contains(QRect(264, 223, w->width(), w->height()))) {
-        QCOMPARE(game.form.Left(), 3960.0f);
-        QCOMPARE(game.form.Top(), 3345.0f);
-    } else {
-        QVERIFY(room.contains(w->frameGeometry().topLeft()));
-        QVERIFY(w->frameGeometry().right() <= room.right() || w->x() == room.left());
-        QVERIFY(w->frameGeometry().bottom() <= room.bottom() || w->y() == room.top());
-    }
+    const auto inside = [](int design, int low, int high, int size) {
+        return std::max(low, std::min(design, high - size + 1));
+    };
+    const QPoint expected(inside(3960 / 15, room.left(), room.right(), w->width()),
+                          inside(3345 / 15, room.top(), room.bottom(), w->height()));
+    QCOMPARE(w->frameGeometry().topLeft(), expected);
+    QCOMPARE(game.form.Left(), float(expected.x() * 15));
+    QCOMPARE(game.form.Top(), float(expected.y() * 15));
     QCOMPARE(w->windowIcon().pixmap(QSize(23, 28)).size(), QSize(23, 28));
 }
 

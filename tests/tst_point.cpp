@@ -5,8 +5,8 @@
 #include "storedsolution.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -22,48 +22,6 @@ QImage freshPaint(Form& form) {
     image.setDevicePixelRatio(ratio);
     area->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     return image;
-}
-
-// Every device pixel of the surface as Point reads it, in an image of the fresh paint's size.
-QImage readByPoint(Form& form, QSize pixels) {
-    const qreal ratio = form.host()->devicePixelRatioF();
-    QImage image(pixels, QImage::Format_RGB32);
-    for (int py = 0; py < pixels.height(); ++py) {
-        for (int px = 0; px < pixels.width(); ++px) {
-            // A quarter of the way into the pixel, so that the last row and column, which the
-            // rounding of the size may leave only partly inside the client area, still read.
-            const float x = static_cast<float>((px + 0.25) / ratio * 15);
-            const float y = static_cast<float>((py + 0.25) / ratio * 15);
-            const std::int32_t c = form.Point(x, y);
-            image.setPixel(px, py, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-        }
-    }
-    return image;
-}
-
-// Where two images of the same size differ: the bounding box of the pixels, and how many.
-QString differences(const QImage& actual, const QImage& expected) {
-    if (actual.size() != expected.size())
-        return QStringLiteral("sizes %1x%2 and %3x%4")
-            .arg(actual.width())
-            .arg(actual.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    QRect box;
-    int count = 0;
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if ((actual.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF)) {
-                box |= QRect(x, y, 1, 1);
-                ++count;
-            }
-    if (!count) return {};
-    return QStringLiteral("%1 pixels differ within %2,%3 %4x%5")
-        .arg(count)
-        .arg(box.x())
-        .arg(box.y())
-        .arg(box.width())
-        .arg(box.height());
 }
 
 // The ink of a label's caption: the bounding box, in twips, of every point that reads black.
@@ -197,10 +155,10 @@ void TestPoint::readsWhatIsPainted() {
         game.drag(5, 0, -600);
         break;
     case Sequence::CountAndColour:
-        f.Label1[0].SetCaption(std::string(12, ' ') + "32767");
+        f.Label1[0].SetCaption(countCaption(32767));
         f.Point(200, 200);
         f.Label1[0].SetBackColor(150);
-        f.Label1[0].SetCaption(std::string(12, ' ') + "8");
+        f.Label1[0].SetCaption(countCaption(8));
         break;
     case Sequence::WholeSolution:
         for (const Move& move : solution)
@@ -243,7 +201,7 @@ void TestPoint::readsWhatIsPainted() {
         const QString screenDiff = differences(screen, whole);
         QVERIFY2(screenDiff.isEmpty(), qPrintable(screenDiff));
     }
-    const QString diff = differences(readByPoint(f, fresh.size()), fresh);
+    const QString diff = differences(game.readByPoint(fresh.size()), fresh);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 

@@ -10,9 +10,6 @@ namespace {
 
 const QPointF margin(60, 60);
 
-const QPointF home[9] = {{120, 120},   {120, 2280},  {1200, 2280}, {2280, 1200}, {2280, 120},
-                         {2280, 3360}, {2280, 4440}, {120, 3360},  {1200, 3360}};
-
 // What comes before the gesture under test.
 enum Setup {
     Nothing,
@@ -131,7 +128,7 @@ void TestPointer::doubleClick() {
     QTEST(QPointF(f.winPressX, f.winPressY), "winPress");
     QTEST(int(f.moveCount), "moveCount");
     for (int i = 0; i < 9; ++i)
-        QCOMPARE(game.placeOf(i), home[i]);
+        QCOMPARE(game.placeOf(i), homePlace(i));
 }
 
 void TestPointer::holdAfterDoubleClick_data() {
@@ -148,7 +145,7 @@ void TestPointer::holdAfterDoubleClick_data() {
     // Piece 8 is blocked upwards and to the right; piece 2, crossed on the way, was never
     // pressed.
     QTest::newRow("piece 8 up and right onto piece 2")
-        << int(Nothing) << QPointF(1250, 3400) << QPointF(450, -600) << 2 << home[2] << 0
+        << int(Nothing) << QPointF(1250, 3400) << QPointF(450, -600) << 2 << homePlace(2) << 0
         << QPointF() << false;
     QTest::newRow("piece 2 right onto the free cell")
         << int(Nothing) << QPointF(2100, 2767) << QPointF(705, 0) << 2 << QPointF(3360, 2280) << 1
@@ -157,10 +154,11 @@ void TestPointer::holdAfterDoubleClick_data() {
         << int(Nothing) << QPointF(1687, 2767) << QPointF(6000, 450) << 2 << QPointF(3360, 2280)
         << 1 << QPointF() << false;
     QTest::newRow("free cell down, after a click on piece 0")
-        << int(ClickPiece0) << QPointF(3000, 2700) << QPointF(0, 600) << 5 << home[5] << 0
+        << int(ClickPiece0) << QPointF(3000, 2700) << QPointF(0, 600) << 5 << homePlace(5) << 0
         << QPointF(0, 600) << true;
-    QTest::newRow("background out of the window") << int(Nothing) << margin << QPointF(-4500, 0)
-                                                  << 0 << home[0] << 0 << QPointF(-4500, 0) << true;
+    QTest::newRow("background out of the window")
+        << int(Nothing) << margin << QPointF(-4500, 0) << 0 << homePlace(0) << 0
+        << QPointF(-4500, 0) << true;
 }
 
 void TestPointer::holdAfterDoubleClick() {
@@ -315,7 +313,7 @@ void TestPointer::labelGoesWhileHeld() {
     QCOMPARE(formHeard, 0);
     QCOMPARE(QPointF(f.Left(), f.Top()), window);
     for (int i = 0; i < 9; ++i)
-        QCOMPARE(game.placeOf(i), home[i]);
+        QCOMPARE(game.placeOf(i), homePlace(i));
     // The next gesture is as any other: piece 2 slides into the cell the label stood on.
     game.drag(2, 705, 0);
     QCOMPARE(game.placeOf(2), QPointF(3360, 2280));

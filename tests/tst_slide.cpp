@@ -5,16 +5,6 @@
 #include <QTest>
 #include <array>
 
-namespace {
-
-// Puts every piece at a column and row of its own, bypassing play, to set up a position.
-void arrange(Form1& f, const std::array<QPoint, 9>& cells) {
-    for (int i = 0; i < 9; ++i)
-        f.Label1[i].Move(cellLeft(cells[i].x()), cellTop(cells[i].y()));
-}
-
-} // namespace
-
 class TestSlide : public QObject {
     Q_OBJECT
 
@@ -80,7 +70,8 @@ void TestSlide::slide() {
     QCOMPARE(f.Label1[0].Caption(), countCaption(count));
     QCOMPARE(f.Label1[0].BackColor(), PieceColour);
     // The board shows what the pieces say: the moved piece reads olive at its new place.
-    QCOMPARE(f.Point(expected.x() + 487, expected.y() + 487), PieceColour);
+    const QPointF middle = cellCentre(game.columnOf(piece), game.rowOf(piece));
+    QCOMPARE(f.Point(float(middle.x()), float(middle.y())), PieceColour);
 }
 
 void TestSlide::thresholdIsStrict_data() {
@@ -137,10 +128,10 @@ void TestSlide::buttonsOtherThanLeftAloneDoNothing() {
     // Letting go of all but the left button makes the same drag a slide again.
     for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton})
         if (buttons & b) game.release(x + 900, y, b);
-    if (buttons & Qt::LeftButton) {
-        game.moveTo(x + 901, y);
-        QCOMPARE(game.placeOf(2), QPointF(3360, 2280));
-    }
+    // Without the left button, the pointer going on moves nothing either.
+    game.moveTo(x + 901, y);
+    QCOMPARE(game.placeOf(2), (buttons & Qt::LeftButton) ? QPointF(3360, 2280) : homePlace(2));
+    QCOMPARE(f.moveCount, std::int16_t((buttons & Qt::LeftButton) ? 1 : 0));
 }
 
 void TestSlide::blockedAttemptStaysArmed_data() {
@@ -217,8 +208,7 @@ void TestSlide::goalColour() {
     GameFixture game;
     Form1& f = game.form;
     // The big square one row above the goal, with the two free cells beneath it.
-    arrange(f, {QPoint(0, 2), QPoint(0, 1), QPoint(1, 1), QPoint(2, 0), QPoint(0, 0), QPoint(2, 1),
-                QPoint(2, 2), QPoint(2, 3), QPoint(3, 3)});
+    game.arrangeOneAboveGoal();
     game.drag(0, 0, 600);
     QCOMPARE(game.placeOf(0), QPointF(120, 3360));
     QCOMPARE(f.Label1[0].BackColor(), GoalColour);

@@ -478,8 +478,8 @@ void Storm::check(int index, const std::array<QPointF, 9>& before, bool wasReset
     for (int i = 0; i < 9; ++i) {
         const Label& l = f.Label1[i];
         QVERIFY2(QSizeF(l.Width(), l.Height()) == sizes[i], qPrintable(where));
-        const int column = (int(l.Left()) - BoardMargin) / CellPitch;
-        const int row = (int(l.Top()) - BoardMargin) / CellPitch;
+        const int column = game_.columnOf(i);
+        const int row = game_.rowOf(i);
         QVERIFY2(l.Left() == cellLeft(column) && l.Top() == cellTop(row),
                  qPrintable(where + QStringLiteral(": piece %1 off the grid").arg(i)));
         const int w = l.Width() > LongSide ? 2 : 1, h = l.Height() > LongSide ? 2 : 1;
@@ -512,15 +512,14 @@ void Storm::check(int index, const std::array<QPointF, 9>& before, bool wasReset
     // What a screen reader hears of each piece: its kind and where it stands now.
     QAccessibleInterface* client = QAccessible::queryAccessibleInterface(f.host());
     for (int i = 0; i < 9; ++i) {
-        const Label& l = f.Label1[i];
         const char* kind = i == 0  ? "big square"
                            : i < 3 ? "small square"
                            : i < 7 ? "flat bar"
                                    : "upright bar";
         QString name = QStringLiteral("%1, column %2, row %3")
                            .arg(QLatin1String(kind))
-                           .arg((int(l.Left()) - BoardMargin) / CellPitch + 1)
-                           .arg((int(l.Top()) - BoardMargin) / CellPitch + 1);
+                           .arg(game_.columnOf(i) + 1)
+                           .arg(game_.rowOf(i) + 1);
         if (i == 0)
             name += QStringLiteral(", %1 %2%3")
                         .arg(count)

@@ -74,14 +74,15 @@ void play(GameFixture& game, const QString& step) {
     }
 }
 
-// The board that the moves of a row make from the start, by the solver's own rules.
-Board boardAfter(const QStringList& moves) {
-    Board board = Board::home();
+// The board that the moves of a row make from the start, by the solver's own rules; every one
+// of them must slide, or the row would expect a board that no move of it changed.
+void boardAfter(const QStringList& moves, Board& board) {
+    board = Board::home();
     for (const QString& move : moves) {
         const QStringList words = move.split(u' ');
-        board.move(words[words.size() - 2].toInt(), directions.at(words.back()));
+        QVERIFY2(board.move(words[words.size() - 2].toInt(), directions.at(words.back())) > 0,
+                 qPrintable(u"a standing move that slides nowhere: "_qs + move));
     }
-    return board;
 }
 
 } // namespace
@@ -185,7 +186,9 @@ void TestUndo::steps() {
         play(game, step);
         if (QTest::currentTestFailed()) return;
     }
-    const Board board = boardAfter(standing);
+    Board board = Board::home();
+    boardAfter(standing, board);
+    if (QTest::currentTestFailed()) return;
     std::array<bool, Columns * Rows> covered{};
     for (int i = 0; i < 9; ++i) {
         const QPointF place(cellLeft(board.column(i)), cellTop(board.row(i)));
