@@ -1,6 +1,7 @@
 // A game window for the tests, shown offscreen and driven by real mouse events in client twips.
 #include "gamefixture.h"
 
+#include "boardnumbers.h"
 #include "windowedcontrol.h"
 
 #include <QPoint>
@@ -220,4 +221,9 @@ void GameFixture::drag(int index, float dx, float dy) {
     press(x, y);
     moveTo(x + dx, y + dy);
     release(x + dx, y + dy);
+}
+
+void playMove(GameFixture& game, const Move& move) {
+    const Step step = stepOf(move.direction);
+    game.drag(move.piece, 600.f * step.x, 600.f * step.y);
 }

@@ -4,6 +4,7 @@
 #include "boardnumbers.h"
 #include "form1.h"
 #include "play.h"
+#include "solver.h"
 
 #include <QEvent>
 #include <QImage>
@@ -105,3 +106,6 @@ QPointF cellCentre(int column, int row);
 // Where two images of the same size differ: the bounding box of the pixels, and how many; empty
 // where they are alike.
 QString differences(const QImage& actual, const QImage& expected);
+
+// Drags the move's piece from its centre 600 twips in the move's direction.
+void playMove(GameFixture& game, const Move& move);

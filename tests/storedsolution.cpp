@@ -1,7 +1,5 @@
-// The stored shortest solution, and playing one of its moves through the window as a drag.
+// The stored shortest solution, as the solver names its moves.
 #include "storedsolution.h"
-
-#include "gamefixture.h"
 
 #include <fstream>
 #include <sstream>
@@ -24,21 +22,4 @@ std::vector<Move> loadSolution(const std::string& path) {
         moves.push_back(move);
     }
     return moves;
-}
-
-void playMove(GameFixture& game, const Move& move) {
-    switch (move.direction) {
-    case Direction::Left:
-        game.drag(move.piece, -600, 0);
-        break;
-    case Direction::Right:
-        game.drag(move.piece, 600, 0);
-        break;
-    case Direction::Up:
-        game.drag(move.piece, 0, -600);
-        break;
-    case Direction::Down:
-        game.drag(move.piece, 0, 600);
-        break;
-    }
 }

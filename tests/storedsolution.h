@@ -1,4 +1,4 @@
-// The stored shortest solution, and playing one of its moves through the window as a drag.
+// The stored shortest solution, as the solver names its moves.
 #pragma once
 
 #include "solver.h"
@@ -6,9 +6,5 @@
 #include <string>
 #include <vector>
 
-class GameFixture;
-
 // Reads "piece direction cells" lines.
 std::vector<Move> loadSolution(const std::string& path);
-// Drags the move's piece from its centre 600 twips in the move's direction.
-void playMove(GameFixture& game, const Move& move);

@@ -1,12 +1,11 @@
 // Tests of the board model, the shortest-solution search and the quervalsk-solve tool.
 #include "board.h"
 #include "solver.h"
+#include "storedsolution.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -67,21 +66,8 @@ TEST(SolverTest, ShortestSolutionIsLegalAndReachesGoal) {
 }
 
 TEST(SolverTest, StoredFixtureMatchesSolution) {
-    std::ifstream fixture(SOLUTION_FIXTURE_PATH);
-    ASSERT_TRUE(fixture.is_open());
-    std::vector<Move> stored;
-    std::string line;
-    while (std::getline(fixture, line)) {
-        std::istringstream fields(line);
-        int piece = -1;
-        std::string direction;
-        int cells = 0;
-        ASSERT_TRUE(fields >> piece >> direction >> cells) << line;
-        const auto parsed = directionFromName(direction);
-        ASSERT_TRUE(parsed.has_value()) << line;
-        stored.push_back({piece, *parsed, cells});
-    }
-    EXPECT_EQ(stored, Solver().solution());
+    // The stored solution is read as the game's tests read it; a bad line throws, and fails.
+    EXPECT_EQ(loadSolution(SOLUTION_FIXTURE_PATH), Solver().solution());
 }
 
 TEST_P(HomeMoveTest, SlidesAsFarAsItCan) {
