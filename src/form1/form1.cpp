@@ -186,9 +186,7 @@ void Form1::CountMove() {
 
 void Form1::ShowCount() {
     Label& bigSquare = Label1[0];
-    // A caption set is laid out again, so a count that stands keeps the one it has.
-    const std::string caption = countCaption(moveCount);
-    if (bigSquare.Caption() != caption) bigSquare.SetCaption(caption);
+    bigSquare.SetCaption(countCaption(moveCount));
     bigSquare.SetBackColor(PieceColour);
     if (atGoal(bigSquare.Left(), bigSquare.Top())) bigSquare.SetBackColor(GoalColour);
 }
