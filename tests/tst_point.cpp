@@ -12,7 +12,15 @@
 namespace {
 
 // What the players and the tests do to the board before the surface is read whole.
-enum class Sequence { SlideAndBack, CountAndColour, WholeSolution, NewGame, Keys, ScreenShowsIt };
+enum class Sequence {
+    SlideAndBack,
+    CountAndColour,
+    WholeSolution,
+    NewGame,
+    Keys,
+    ScreenShowsIt,
+    ScreenShowsOneSlide
+};
 
 // The client area painted afresh, whole, at the window's scale, without the controls on it.
 QImage freshPaint(Form& form) {
@@ -22,6 +30,20 @@ QImage freshPaint(Form& form) {
     image.setDevicePixelRatio(ratio);
     area->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     return image;
+}
+
+// Where the window as it stands in its backing store differs from the whole window painted
+// afresh; the offscreen platform grabs a window from its backing store.
+QString screenDifferences(QWidget* window) {
+    const QImage screen = window->screen()
+                              ->grabWindow(window->winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    if (screen.isNull()) return QStringLiteral("the window could not be grabbed");
+    QImage whole(screen.size(), QImage::Format_RGB32);
+    whole.setDevicePixelRatio(window->devicePixelRatioF());
+    window->render(&whole);
+    return differences(screen, whole);
 }
 
 // The ink of a label's caption: the bounding box, in twips, of every point that reads black.
@@ -136,6 +158,8 @@ void TestPoint::readsWhatIsPainted_data() {
     QTest::newRow("a new game after some moves") << Sequence::NewGame;
     QTest::newRow("slides by the keys with the focus cue showing") << Sequence::Keys;
     QTest::newRow("the screen after slides") << Sequence::ScreenShowsIt;
+    QTest::newRow("the screen after one slide, the count a paint behind the piece")
+        << Sequence::ScreenShowsOneSlide;
 }
 
 void TestPoint::readsWhatIsPainted() {
@@ -182,24 +206,19 @@ void TestPoint::readsWhatIsPainted() {
         for (std::size_t i = 0; i < 20; ++i)
             playMove(game, solution[i]);
         break;
+    case Sequence::ScreenShowsOneSlide:
+        game.drag(2, 600, 0);
+        QCOMPARE(f.Label1[0].Caption(), countCaption(1));
+        break;
     }
     const QImage fresh = freshPaint(f);
-    if (play == Sequence::ScreenShowsIt) {
-        // The window as it stands in its backing store, repainted only where something changed,
-        // against the whole window painted afresh: no part of the screen is left stale either.
-        QApplication::processEvents();
-        QWidget* window = f.window();
-        // The offscreen platform grabs a window from its backing store.
-        const QImage screen = window->screen()
-                                  ->grabWindow(window->winId())
-                                  .toImage()
-                                  .convertToFormat(QImage::Format_RGB32);
-        QVERIFY(!screen.isNull());
-        QImage whole(screen.size(), QImage::Format_RGB32);
-        whole.setDevicePixelRatio(window->devicePixelRatioF());
-        window->render(&whole);
-        const QString screenDiff = differences(screen, whole);
-        QVERIFY2(screenDiff.isEmpty(), qPrintable(screenDiff));
+    if (play == Sequence::ScreenShowsIt || play == Sequence::ScreenShowsOneSlide) {
+        // The window, repainted only where something changed, comes to match the whole window
+        // painted afresh once the event loop is idle: no part of the screen is left stale,
+        // and a count that followed its piece has caught up.
+        QString screenDiff;
+        QTRY_VERIFY2((screenDiff = screenDifferences(f.window())).isEmpty(),
+                     qPrintable(screenDiff));
     }
     const QString diff = differences(game.readByPoint(fresh.size()), fresh);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));

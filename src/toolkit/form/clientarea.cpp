@@ -74,6 +74,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -152,6 +153,11 @@ ClientArea::ClientArea(Form& form, FormWindow& window)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button reach the handlers too, as they do in a classic form.
     setMouseTracking(true);
+    // The event loop hands a paint to the window system only when it next waits: work done
+    // before then, however little, holds the paint back from the screen.
+    catchUpTimer_.setSingleShot(true);
+    catchUpTimer_.setInterval(1);
+    connect(&catchUpTimer_, &QTimer::timeout, this, &ClientArea::catchUp);
 }
 
 ClientArea::~ClientArea() = default;
@@ -214,6 +220,7 @@ bool ClientArea::staleAt(QPoint pixel, qreal ratio) const {
 }
 
 void ClientArea::labelRemoved(const Label& label) {
+    std::erase(changedCaptions_, &label);
     // The rest of the gesture reaches no other control, and not the form either, which would
     // take it for a drag of the window that began at some earlier press.
     if (captured_ && captive_ == &label) {
@@ -249,6 +256,31 @@ void ClientArea::invalidate(QRect area) {
     if (ratio != std::floor(ratio)) area.adjust(-1, -1, 1, 1);
     stale_ += area;
     update(area);
+    paintPending_ = true;
+}
+
+void ClientArea::captionChanged(const Label& label, QRect oldArea) {
+    if (!paintPending_) return invalidate(oldArea | label.captionArea());
+    // Laying a caption out takes longer than painting a slide: while a piece waits for its
+    // paint, the new count follows it to the screen a paint later. What colourAt reads has it
+    // at once, wherever on the label it lies.
+    stale_ += label.area();
+    oldCaptions_ |= oldArea;
+    if (std::find(changedCaptions_.begin(), changedCaptions_.end(), &label) ==
+        changedCaptions_.end())
+        changedCaptions_.push_back(&label);
+}
+
+void ClientArea::catchUp() {
+    if (!changedCaptions_.empty()) {
+        QRect area = std::exchange(oldCaptions_, QRect());
+        for (const Label* label : std::exchange(changedCaptions_, {}))
+            area |= label->captionArea();
+        return invalidate(area);
+    }
+    // The probes of the next slide then find the copy ready, rather than paint it on the way to
+    // the screen.
+    if (snapshot_ && !stale_.isEmpty()) repaintSnapshot(snapshotRatio_);
 }
 
 void ClientArea::paint(QPainter& painter, const QRegion& area) const {
@@ -260,12 +292,14 @@ void ClientArea::paint(QPainter& painter, const QRegion& area) const {
 
 void ClientArea::paintEvent(QPaintEvent* event) {
     // Qt clips the painter to the event's region, which holds only what has changed.
+    paintPending_ = false;
     QPainter painter(this);
     paint(painter, event->region());
     // The focus cue is drawn on the screen only: what colourAt reads never changes with it.
     const Label* label = form_.labels().focused();
     if (label && form_.focusRing().cue() && event->region().intersects(label->area()))
         label->paintFocusCue(painter);
+    if (!changedCaptions_.empty() || (snapshot_ && !stale_.isEmpty())) catchUpTimer_.start();
 }
 
 void ClientArea::repaintFocusCue() {

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class Form;
 class QImage;
@@ -30,6 +32,9 @@ class ClientArea : public QWidget {
     // are painted anew there.
     void invalidate(const Label& label);
     void invalidate(QRect area);
+    // A label's caption changed: it looks different where the old one lay, `oldArea`, and
+    // where the new one lies.
+    void captionChanged(const Label& label, QRect oldArea);
     // A label is going: a gesture that it holds the pointer for goes on with no control to
     // hear it.
     void labelRemoved(const Label& label);
@@ -53,6 +58,9 @@ class ClientArea : public QWidget {
     bool staleAt(QPoint pixel, qreal ratio) const;
     // Brings what colourAt reads up to date where it is stale.
     void repaintSnapshot(qreal ratio) const;
+    // After a paint is on the screen: paints the captions that changed while it waited, or else
+    // brings what colourAt reads up to date.
+    void catchUp();
     // The label with the keyboard focus, painted anew for its focus cue.
     void repaintFocusCue();
     // The control that the pointer's events go to: a label, or the form when null.
@@ -73,6 +81,14 @@ class ClientArea : public QWidget {
     mutable std::unique_ptr<QImage> snapshot_;
     mutable qreal snapshotRatio_ = 0;
     mutable QRegion stale_;
+    // Starts catchUp a little after each paint.
+    QTimer catchUpTimer_;
+    // Whether an invalidated area waits for its paint.
+    bool paintPending_ = false;
+    // Labels whose new caption reaches the screen a paint after the rest, and where their old
+    // captions lay.
+    std::vector<const Label*> changedCaptions_;
+    QRect oldCaptions_;
     // After a press, every event goes to the pressed control until all buttons are up.
     bool captured_ = false;
     // The label pressed, or null for the form; a label that goes lets go of it (labelRemoved).

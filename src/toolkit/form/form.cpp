@@ -129,8 +129,12 @@ void Form::labelRestyled(const Label& label) {
     clientArea_->invalidate(label);
 }
 
-void Form::labelChanged(const Label& label, const QRect& area) {
-    clientArea_->invalidate(area);
+void Form::labelTouched(const Label& label) {
+    reader_->labelChanged(label);
+}
+
+void Form::labelChanged(const Label& label, const QRect& oldArea) {
+    clientArea_->captionChanged(label, oldArea);
     reader_->labelChanged(label);
 }
 

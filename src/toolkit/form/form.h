@@ -90,7 +90,8 @@ class Form : public Container, public LabelSite {
     void labelAdded(Label& label) override;
     void labelRemoved(Label& label) override;
     void labelRestyled(const Label& label) override;
-    void labelChanged(const Label& label, const QRect& area) override;
+    void labelTouched(const Label& label) override;
+    void labelChanged(const Label& label, const QRect& oldArea) override;
     void labelMoved(const Label& label, float oldLeft, float oldTop) override;
     void labelFocused(Label& label) override;
 

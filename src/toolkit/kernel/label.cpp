@@ -23,7 +23,7 @@ Label::~Label() {
 void Label::Move(float left, float top) {
     // A label set where it stands repaints nothing, but a screen reader still hears of the labels
     // in the order the form touched them.
-    if (left == left_ && top == top_) return site_.labelChanged(*this, QRect());
+    if (left == left_ && top == top_) return site_.labelTouched(*this);
     const float oldLeft = left_, oldTop = top_;
     left_ = left;
     top_ = top;
@@ -40,12 +40,11 @@ void Label::SetBackColor(std::int32_t colour) {
 void Label::SetCaption(const std::string& caption) {
     if (caption == caption_) return;
     // Only the caption's place repaints: the old caption's, where it was painted, and the new
-    // one's; the rest of the label looks the same.
-    QRect area = layout_ ? captionArea() : QRect();
+    // one's, which the site asks for when it is ready to lay the caption out.
+    const QRect oldArea = layout_ ? captionArea() : QRect();
     caption_ = caption;
     layout_.reset();
-    area |= captionArea();
-    site_.labelChanged(*this, area);
+    site_.labelChanged(*this, oldArea);
 }
 
 void Label::SetFont(const Font& font) {
