@@ -166,7 +166,24 @@ void ClientArea::watchInput(QObject* window) {
     window->installEventFilter(this);
 }
 
-bool ClientArea::eventFilter(QObject*, QEvent* event) {
+template <typename Handle> bool ClientArea::handle(Handle handleEvent) {
+    ++handling_;
+    const bool handled = handleEvent();
+    // Each call of update() costs more than painting a piece: a slide of two cells that moves
+    // the piece twice and changes the count asks for one paint.
+    if (--handling_ == 0 && !unpainted_.isEmpty()) update(std::exchange(unpainted_, QRegion()));
+    return handled;
+}
+
+bool ClientArea::event(QEvent* event) {
+    return handle([&] { return QWidget::event(event); });
+}
+
+bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
+    return handle([&] { return filter(watched, event); });
+}
+
+bool ClientArea::filter(QObject*, QEvent* event) {
     // Every press in the window passes here first, whichever control it goes to; a press on the
     // client area that goes to the background sets the flag again.
     if (event->type() == QEvent::MouseButtonPress) {
@@ -255,8 +272,11 @@ void ClientArea::invalidate(QRect area) {
     const qreal ratio = devicePixelRatioF();
     if (ratio != std::floor(ratio)) area.adjust(-1, -1, 1, 1);
     stale_ += area;
-    update(area);
     paintPending_ = true;
+    if (handling_)
+        unpainted_ += area;
+    else
+        update(area);
 }
 
 void ClientArea::captionChanged(const Label& label, QRect oldArea) {

@@ -40,6 +40,7 @@ class ClientArea : public QWidget {
     void labelRemoved(const Label& label);
 
   protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -61,6 +62,10 @@ class ClientArea : public QWidget {
     // After a paint is on the screen: paints the captions that changed while it waited, or else
     // brings what colourAt reads up to date.
     void catchUp();
+    // What eventFilter does with an event in the window.
+    bool filter(QObject* watched, QEvent* event);
+    // Handles an event, and then asks Qt once to paint whatever it invalidated.
+    template <typename Handle> bool handle(Handle handleEvent);
     // The label with the keyboard focus, painted anew for its focus cue.
     void repaintFocusCue();
     // The control that the pointer's events go to: a label, or the form when null.
@@ -85,6 +90,10 @@ class ClientArea : public QWidget {
     QTimer catchUpTimer_;
     // Whether an invalidated area waits for its paint.
     bool paintPending_ = false;
+    // While the client area handles an event, what it invalidates is gathered and handed to Qt
+    // once, when the event is done.
+    int handling_ = 0;
+    QRegion unpainted_;
     // Labels whose new caption reaches the screen a paint after the rest, and where their old
     // captions lay.
     std::vector<const Label*> changedCaptions_;
