@@ -774,6 +774,9 @@ atspi)
     chain=$(at_point 1147 1147)
     grep -q $'^list item\tbig square, column 1, row 1, ' <<<"$chain" ||
         fail "no big square at its centre: $chain"
+    # A client other than Orca reads the ways a piece can slide and the free cells there too.
+    grep -qF $', 1 move\tCannot slide. Free cells: column 3, row 2 and column 4, row 2.' <<<"$chain" ||
+        fail "no description of the big square: $chain"
     xdotool key F1
     for _ in $(seq 50); do
         chain=$(at_point 1147 1147)
