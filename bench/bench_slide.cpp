@@ -52,6 +52,26 @@ void BM_Replay63(benchmark::State& state) {
 }
 BENCHMARK(BM_Replay63)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
+// What a screen reader hears of every piece once a piece has moved: the ways each can slide and
+// the free cells, read off a board that has just changed, so the first probe repaints.
+void BM_DescriptionsAfterAMove(benchmark::State& state) {
+    GameFixture game;
+    Label& piece = game.form.Label1[2];
+    const float home = piece.Left();
+    for (auto _ : state) {
+        piece.SetLeft(piece.Left() == home ? cellLeft(3) : home);
+        for (short i = 0; i < game.form.Label1.Count(); ++i)
+            benchmark::DoNotOptimize(game.play.Label1_AccessibleDescription(i));
+    }
+    state.counters["per_board"] =
+        benchmark::Counter(static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DescriptionsAfterAMove)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
 // A probe of a surface that has not changed since the last one.
 void BM_PointUnchanged(benchmark::State& state) {
     GameFixture game;

@@ -1,8 +1,8 @@
-// What a screen reader sees: the window, the pieces with their names, places and focus, the
-// buttons and the rules, what lies at a point, the events that a slide, a count and the goal
-// raise, the objects that come and go, a screen reader that comes after the game, and the names
-// in the player's language, Qt's own words with them, and a window that right-to-left languages
-// leave as it is.
+// What a screen reader sees: the window, the pieces with their names, places and focus, the ways
+// each can slide and the free cells, the buttons and the rules, what lies at a point, the events
+// that a slide, a count and the goal raise, the objects that come and go, a screen reader that
+// comes after the game, and the names in the player's language, Qt's own words with them, and a
+// window that right-to-left languages leave as it is.
 #include "gamefixture.h"
 #include "storedsolution.h"
 #include "translation.h"
@@ -14,9 +14,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
+#include <QPoint>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +29,7 @@ const QLocale english(QLocale::English, QLocale::UnitedStates);
 
 struct Heard {
     QAccessible::Event type;
-    QString name;
+    QString name, description;
     QAccessible::Id id;
 };
 
@@ -36,6 +38,7 @@ std::vector<Heard> heard;
 void record(QAccessibleEvent* event) {
     QAccessibleInterface* iface = event->accessibleInterface();
     heard.push_back({event->type(), iface ? iface->text(QAccessible::Name) : QString(),
+                     iface ? iface->text(QAccessible::Description) : QString(),
                      iface ? QAccessible::uniqueId(iface) : 0});
 }
 
@@ -111,6 +114,12 @@ class TestAccessible : public QObject {
     void pieces();
     void namesBeforeTheWindowLoads_data();
     void namesBeforeTheWindowLoads();
+    void whichWaysAndFreeCells_data();
+    void whichWaysAndFreeCells();
+    void descriptionAfterAMove_data();
+    void descriptionAfterAMove();
+    void descriptionInLanguages_data();
+    void descriptionInLanguages();
     void controlsOfThePanel();
     void hitTest_data();
     void hitTest();
@@ -219,6 +228,210 @@ void TestAccessible::namesBeforeTheWindowLoads() {
     QAccessibleInterface* client = accessibleOf(form.host());
     QVERIFY(!form.window()->isVisible());
     QCOMPARE(client->child(piece)->text(QAccessible::Name), name);
+}
+
+void TestAccessible::whichWaysAndFreeCells_data() {
+    // Where the pieces stand, by column and row from 0 at the upper left, in the order of
+    // Label1: the big square, two small squares, four flat bars, two upright bars. Empty for a
+    // new game.
+    QTest::addColumn<QList<QPoint>>("cells");
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QString>("description");
+
+    const QString home = u" Free cells: column 3, row 3 and column 4, row 3."_qs;
+    QTest::newRow("a new game: the big square, blocked")
+        << QList<QPoint>{} << 0 << u"Cannot slide."_qs + home;
+    QTest::newRow("a new game: a small square beside the free cells")
+        << QList<QPoint>{} << 2 << u"Can slide right."_qs + home;
+    QTest::newRow("a new game: a flat bar above both free cells")
+        << QList<QPoint>{} << 3 << u"Can slide down."_qs + home;
+    QTest::newRow("a new game: a flat bar below both free cells")
+        << QList<QPoint>{} << 5 << u"Can slide up."_qs + home;
+    QTest::newRow("a new game: an upright bar beside one free cell, too short a gap")
+        << QList<QPoint>{} << 8 << u"Cannot slide."_qs + home;
+
+    // Row 3 reads: free, small square, free, small square.
+    const QList<QPoint> between{{0, 0}, {1, 2}, {3, 2}, {2, 1}, {2, 0},
+                                {2, 3}, {2, 4}, {0, 3}, {1, 3}};
+    const QString betweenFree = u" Free cells: column 1, row 3 and column 3, row 3."_qs;
+    QTest::newRow("a small square between the free cells")
+        << between << 1 << u"Can slide left and right."_qs + betweenFree;
+    QTest::newRow("a small square with a free cell on its left")
+        << between << 2 << u"Can slide left."_qs + betweenFree;
+    QTest::newRow("the big square over one free cell of two")
+        << between << 0 << u"Cannot slide."_qs + betweenFree;
+    // Column 3 reads, downwards: flat bar, free, small square, free, small square.
+    const QList<QPoint> column{{0, 0}, {2, 2}, {2, 4}, {0, 2}, {2, 0},
+                               {0, 3}, {0, 4}, {3, 1}, {3, 3}};
+    const QString columnFree = u" Free cells: column 3, row 2 and column 3, row 4."_qs;
+    QTest::newRow("a small square between free cells above and below")
+        << column << 1 << u"Can slide up and down."_qs + columnFree;
+    QTest::newRow("an upright bar beside a free cell, its other half blocked")
+        << column << 7 << u"Cannot slide."_qs + columnFree;
+    // A small square with a free cell on each of two sides, in each corner it can make.
+    QTest::newRow("free cells left of and below a small square")
+        << QList<QPoint>{{2, 0}, {1, 1}, {0, 4}, {2, 2}, {0, 0}, {2, 3}, {2, 4}, {0, 2}, {1, 3}}
+        << 1 << u"Can slide down and left. Free cells: column 1, row 2 and column 2, row 3."_qs;
+    QTest::newRow("free cells right of and below a small square")
+        << QList<QPoint>{{0, 0}, {2, 1}, {3, 4}, {0, 2}, {2, 0}, {0, 3}, {0, 4}, {3, 2}, {2, 3}}
+        << 1 << u"Can slide down and right. Free cells: column 4, row 2 and column 3, row 3."_qs;
+    QTest::newRow("free cells left of and above a small square")
+        << QList<QPoint>{{2, 3}, {1, 3}, {0, 0}, {2, 2}, {0, 4}, {2, 1}, {2, 0}, {0, 1}, {1, 0}}
+        << 1 << u"Can slide up and left. Free cells: column 2, row 3 and column 1, row 4."_qs;
+    QTest::newRow("free cells right of and above a small square")
+        << QList<QPoint>{{0, 3}, {2, 3}, {3, 0}, {0, 2}, {2, 4}, {0, 1}, {0, 0}, {3, 1}, {2, 0}}
+        << 1 << u"Can slide up and right. Free cells: column 3, row 3 and column 4, row 4."_qs;
+    QTest::newRow("the big square one move from the goal")
+        << QList<QPoint>{{0, 2}, {0, 1}, {1, 1}, {2, 0}, {0, 0}, {2, 1}, {2, 2}, {2, 3}, {3, 3}}
+        << 0 << u"Can slide down. Free cells: column 1, row 5 and column 2, row 5."_qs;
+}
+
+void TestAccessible::whichWaysAndFreeCells() {
+    QFETCH(QList<QPoint>, cells);
+    QFETCH(int, piece);
+    QFETCH(QString, description);
+    GameFixture game;
+    if (!cells.isEmpty()) {
+        std::array<QPoint, 9> places;
+        std::copy(cells.begin(), cells.end(), places.begin());
+        game.arrange(places);
+    }
+    // The piece that a player reaches with Tab says it, and so does any other a client asks.
+    QVERIFY(game.tabTo(piece));
+    QAccessibleInterface* client = accessibleOf(game.form.host());
+    QCOMPARE(client->focusChild(), client->child(piece));
+    QCOMPARE(client->focusChild()->text(QAccessible::Description), description);
+}
+
+void TestAccessible::descriptionAfterAMove_data() {
+    QTest::addColumn<QStringList>("before"); // "focus on 2", "Right", "undo", "F1"
+    QTest::addColumn<QString>("step");       // "Right", "Down", "drag 3 down", "undo", "redo",
+                                             // "reset"
+    QTest::addColumn<QString>("name");       // where the focus lands anew, if it does
+    QTest::addColumn<QString>("description");
+
+    const QString home = u" Free cells: column 3, row 3 and column 4, row 3."_qs;
+    const QString slid = u" Free cells: column 2, row 3 and column 3, row 3."_qs;
+    QTest::newRow("the Right key")
+        << QStringList{"focus on 2"} << u"Right"_qs << u"small square, column 4, row 3"_qs
+        << u"Can slide left."_qs + slid;
+    QTest::newRow("a drag") << QStringList{} << u"drag 3 down"_qs << u"flat bar, column 3, row 3"_qs
+                            << u"Can slide up. Free cells: column 3, row 2 and column 4, row 2."_qs;
+    QTest::newRow("Ctrl+Z") << QStringList{"focus on 2", "Right"} << u"undo"_qs
+                            << u"small square, column 2, row 3"_qs << u"Can slide right."_qs + home;
+    QTest::newRow("Ctrl+Y") << QStringList{"focus on 2", "Right", "undo"} << u"redo"_qs
+                            << u"small square, column 4, row 3"_qs << u"Can slide left."_qs + slid;
+    QTest::newRow("a new game") << QStringList{"focus on 2", "Right", "F1"} << u"reset"_qs
+                                << u"big square, column 1, row 1, 0 moves"_qs
+                                << u"Cannot slide."_qs + home;
+    QTest::newRow("a blocked key: nothing heard")
+        << QStringList{"focus on 0"} << u"Down"_qs << QString() << QString();
+}
+
+void TestAccessible::descriptionAfterAMove() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, step);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    GameFixture game;
+    QAccessibleInterface* client = accessibleOf(game.form.host());
+    // A screen reader has read the board, descriptions and all.
+    for (int i = 0; i < client->childCount(); ++i)
+        client->child(i)->text(QAccessible::Description);
+    const auto play = [&](const QString& s) {
+        if (s.startsWith(u"focus on "))
+            QVERIFY(game.tabTo(s.back().digitValue()));
+        else if (s == u"Right")
+            game.key(Qt::Key_Right);
+        else if (s == u"Down")
+            game.key(Qt::Key_Down);
+        else if (s == u"drag 3 down")
+            game.drag(3, 0, 600);
+        else if (s == u"undo")
+            game.key(Qt::Key_Z, Qt::ControlModifier);
+        else if (s == u"redo")
+            game.key(Qt::Key_Y, Qt::ControlModifier);
+        else if (s == u"F1")
+            game.key(Qt::Key_F1);
+        else if (s == u"reset")
+            game.click(game.form.Command2);
+        else
+            QFAIL(qPrintable(u"no such step: "_qs + s));
+    };
+    for (const QString& s : before)
+        play(s);
+    listen();
+    play(step);
+    QCoreApplication::processEvents();
+    std::vector<Heard> focus, redescribed;
+    for (const Heard& h : heard) {
+        if (h.type == QAccessible::Focus) focus.push_back(h);
+        if (h.type == QAccessible::DescriptionChanged) redescribed.push_back(h);
+    }
+    if (name.isEmpty()) {
+        QCOMPARE(focus.size(), size_t(0));
+        QCOMPARE(redescribed.size(), size_t(0));
+        return;
+    }
+    // The focus lands on the piece anew, and a client reads the new description with the name.
+    QVERIFY(!focus.empty());
+    QCOMPARE(focus.back().name, name);
+    QCOMPARE(focus.back().description, description);
+    QCOMPARE(client->focusChild()->text(QAccessible::Description), description);
+    // Every other piece tells a client that its description changed, since the free cells it
+    // names did; the piece with the focus does not, which would have Orca say it twice.
+    // The second sentence, after the ways the piece can slide.
+    const QString freeCells = description.mid(description.indexOf(u". ") + 1);
+    QStringList others;
+    for (const Heard& h : redescribed) {
+        QVERIFY2(h.id != focus.back().id, qPrintable(h.name));
+        QVERIFY2(h.description.endsWith(freeCells), qPrintable(h.description));
+        others << h.name;
+    }
+    others.removeDuplicates();
+    QCOMPARE(others.size(), game.form.Label1.Count() - 1);
+}
+
+void TestAccessible::descriptionInLanguages_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("German, the big square")
+        << u"de_DE"_qs << 0
+        << u"Lässt sich nicht verschieben. Freie Felder: Spalte 3, Zeile 3 und Spalte 4, Zeile 3."_qs;
+    QTest::newRow("German, a flat bar")
+        << u"de_DE"_qs << 3
+        << u"Lässt sich nach unten verschieben. Freie Felder: Spalte 3, Zeile 3 und Spalte 4, Zeile 3."_qs;
+    QTest::newRow("Russian, a small square")
+        << u"ru_RU"_qs << 2
+        << u"Можно сдвинуть вправо. Свободные клетки: столбец 3, ряд 3 и столбец 4, ряд 3."_qs;
+    QTest::newRow("Russian, an upright bar")
+        << u"ru_RU"_qs << 7
+        << u"Сдвинуть нельзя. Свободные клетки: столбец 3, ряд 3 и столбец 4, ряд 3."_qs;
+    // The columns and rows in the order that the pieces' names give them.
+    QTest::newRow("Japanese, a flat bar")
+        << u"ja_JP"_qs << 5 << u"上に動かせます。 空きマス：3列目、3行目と4列目、3行目。"_qs;
+    QTest::newRow("Hungarian, a small square")
+        << u"hu_HU"_qs << 2
+        << u"Jobbra csúsztatható. Szabad mezők: 3. oszlop, 3. sor és 4. oszlop, 3. sor."_qs;
+    // French puts a no-break space before the colon.
+    QTest::newRow("French, a small square")
+        << u"fr_FR"_qs << 2
+        << u"Peut glisser vers la droite. Cases libres\u00a0: colonne 3, rangée 3 et colonne 4, rangée 3."_qs;
+    QTest::newRow("Swedish, untranslated, in English")
+        << u"sv_SE"_qs << 2
+        << u"Can slide right. Free cells: column 3, row 3 and column 4, row 3."_qs;
+}
+
+void TestAccessible::descriptionInLanguages() {
+    QFETCH(QString, locale);
+    QFETCH(int, piece);
+    QFETCH(QString, description);
+    QLocale::setDefault(QLocale(locale));
+    GameFixture game;
+    QAccessibleInterface* client = accessibleOf(game.form.host());
+    QCOMPARE(client->child(piece)->text(QAccessible::Description), description);
 }
 
 void TestAccessible::controlsOfThePanel() {

@@ -31,6 +31,11 @@ constexpr int cellTop(int row) {
     return BoardMargin + CellPitch * row;
 }
 
+// A cell of the grid by its column and row, both counted from 0 at the upper left.
+struct Cell {
+    int column, row;
+};
+
 // The goal: the big square's top-left corner below 3000 twips and left of 200, which on the grid
 // only the lower-left place (column 0, row 3) gives.
 constexpr bool atGoal(float left, float top) {

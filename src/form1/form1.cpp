@@ -7,6 +7,7 @@
 #include "translation.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 #include <utility>
 
@@ -221,4 +222,72 @@ std::string Form1::Label1_AccessibleName(short Index) const {
         return Arg(Translate("Form1", "upright bar, column %1, row %2"), {column, row});
     //: A square of one cell: its column (%1) and row (%2).
     return Arg(Translate("Form1", "small square, column %1, row %2"), {column, row});
+}
+
+namespace {
+
+// The sentence for the ways a piece can slide: one whole message for each case, so that no
+// language has to join a direction to its verb or two directions to each other.
+std::string slideWays(unsigned ways) {
+    constexpr unsigned left = 1u << static_cast<int>(Direction::Left);
+    constexpr unsigned right = 1u << static_cast<int>(Direction::Right);
+    constexpr unsigned up = 1u << static_cast<int>(Direction::Up);
+    constexpr unsigned down = 1u << static_cast<int>(Direction::Down);
+    switch (ways) {
+    case 0:
+        //: Said of the piece with the focus after its name: no arrow key moves it now.
+        return Translate("Form1", "Cannot slide.");
+    case left:
+        //: Said of the piece with the focus after its name: only the Left key moves it now.
+        return Translate("Form1", "Can slide left.");
+    case right:
+        //: Said of the piece with the focus after its name: only the Right key moves it now.
+        return Translate("Form1", "Can slide right.");
+    case up:
+        //: Said of the piece with the focus after its name: only the Up key moves it now.
+        return Translate("Form1", "Can slide up.");
+    case down:
+        //: Said of the piece with the focus after its name: only the Down key moves it now.
+        return Translate("Form1", "Can slide down.");
+    case up | left:
+        //: Said of the piece with the focus after its name: the Up and the Left keys move it now.
+        return Translate("Form1", "Can slide up and left.");
+    case up | right:
+        //: Said of the piece with the focus after its name: the Up and the Right keys move it now.
+        return Translate("Form1", "Can slide up and right.");
+    case down | left:
+        //: Said of the piece with the focus after its name: the Down and the Left keys move it
+        //: now.
+        return Translate("Form1", "Can slide down and left.");
+    case down | right:
+        //: Said of the piece with the focus after its name: the Down and the Right keys move it
+        //: now.
+        return Translate("Form1", "Can slide down and right.");
+    case up | down:
+        //: Said of the piece with the focus after its name: the Up and the Down keys move it now.
+        return Translate("Form1", "Can slide up and down.");
+    case left | right:
+        //: Said of the piece with the focus after its name: the Left and the Right keys move it
+        //: now.
+        return Translate("Form1", "Can slide left and right.");
+    }
+    // A piece moves only into free cells, and only two cells of the board are ever free.
+    assert(!"a piece that can slide three or four ways");
+    return {};
+}
+
+} // namespace
+
+std::string Form1::SlideDescription(unsigned ways, const std::vector<Cell>& freeCells) const {
+    const std::string slides = slideWays(ways);
+    // Every board of the game has two free cells; one that shows another number says only the
+    // ways.
+    if (freeCells.size() != 2) return slides;
+    const Cell &first = freeCells[0], &second = freeCells[1];
+    //: Said after the ways a piece can slide: the two cells that no piece covers, the first by
+    //: its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in
+    //: the pieces' names.
+    return slides + " " +
+           Arg(Translate("Form1", "Free cells: column %1, row %2 and column %3, row %4."),
+               {first.column + 1, first.row + 1, second.column + 1, second.row + 1});
 }

@@ -1,6 +1,7 @@
 // The game's only window: its controls at their design places, its variables and its handlers.
 #pragma once
 
+#include "boardnumbers.h"
 #include "commandbutton.h"
 #include "form.h"
 #include "frame.h"
@@ -75,4 +76,7 @@ class Form1 : public Form {
     // What a screen reader calls a piece: its kind and the cell of its top-left corner, and for
     // the big square the count and whether it stands in the goal.
     std::string Label1_AccessibleName(short Index) const;
+    // What a screen reader says of a piece after its name: the ways it can slide now, as bits
+    // 1 << Direction, then the free cells in reading order. The rules read both off the board.
+    std::string SlideDescription(unsigned ways, const std::vector<Cell>& freeCells) const;
 };

@@ -32,6 +32,11 @@ Play::Play(Form1& form) : form(form) {
         Label1_MouseMove(i, b, s, x, y);
     };
     form.Label1.KeyDown = [this](short i, short k, short s) { Label1_KeyDown(i, k, s); };
+    form.Label1.AccessibleDescription = [this](short i) { return Label1_AccessibleDescription(i); };
+}
+
+Play::~Play() {
+    form.Label1.AccessibleDescription = nullptr;
 }
 
 void Play::Label1_MouseDown(short, short, short, float X, float Y) {
@@ -70,6 +75,13 @@ void Play::Label1_KeyDown(short Index, short KeyCode, short) {
     finish(Index, fromLeft, fromTop);
 }
 
+std::string Play::Label1_AccessibleDescription(short Index) const {
+    unsigned ways = 0;
+    for (int d = 0; d < static_cast<int>(Steps.size()); ++d)
+        if (nextCellFree(Index, static_cast<Direction>(d))) ways |= 1u << d;
+    return form.SlideDescription(ways, freeCells());
+}
+
 std::optional<Direction> Play::chosenDirection() const {
     // The pointer must be beyond the threshold along an axis; sideways wins over up and down.
     if (form.dragX < -DragThreshold) return Direction::Right;
@@ -100,6 +112,16 @@ bool Play::showsBackground(float x, float y) const {
     // Only the grey background reads this high: pieces, their captions and the world outside
     // the window (-1) all read below.
     return form.Point(x, y) >= BlockedBelow;
+}
+
+std::vector<Cell> Play::freeCells() const {
+    // A cell is free where the grey shows through, read where a slide's near probe lands in it.
+    std::vector<Cell> free;
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column)
+            if (showsBackground(cellLeft(column) + ProbeNear, cellTop(row) + ProbeNear))
+                free.push_back({column, row});
+    return free;
 }
 
 void Play::slide(int Index, Direction direction) {

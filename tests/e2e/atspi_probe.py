@@ -4,8 +4,8 @@
 atspi_probe.py at APP X Y
     Prints what lies at a point of the screen (desktop coordinates) as a client finds it with
     GetAccessibleAtPoint on the application's window, which answers with the deepest object
-    there, and that object's parents up to the window: one line an object, role and name,
-    tab-separated.
+    there, and that object's parents up to the window: one line an object, role, name and
+    description, tab-separated.
 atspi_probe.py events APP SECONDS
     Prints, for SECONDS, the application's children-changed and focus events as a client hears
     them: kind, the object's path and for children-changed the child's path, tab-separated. A
@@ -36,7 +36,7 @@ def at(app_name, x, y):
     window = app.getChildAtIndex(0)
     obj = window.queryComponent().getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
     while obj is not None:
-        print("%s\t%s" % (obj.getRoleName(), obj.name))
+        print("%s\t%s\t%s" % (obj.getRoleName(), obj.name, obj.description))
         if obj == window:
             break
         obj = obj.parent

@@ -774,6 +774,9 @@ atspi)
     chain=$(at_point 1147 1147)
     grep -q $'^list item\tbig square, column 1, row 1, ' <<<"$chain" ||
         fail "no big square at its centre: $chain"
+    # A client other than Orca reads the ways a piece can slide and the free cells there too.
+    grep -qF $', 1 move\tCannot slide. Free cells: column 3, row 2 and column 4, row 2.' <<<"$chain" ||
+        fail "no description of the big square: $chain"
     xdotool key F1
     for _ in $(seq 50); do
         chain=$(at_point 1147 1147)
@@ -805,16 +808,30 @@ orca)
     start_game
     expect_speech "Quervalsk" "Orca names the window"
     expect_speech "big square, column 1, row 1, 0 moves" "and the big square with the focus"
+    # Right after its name, the piece says which ways it can slide and where the free cells are.
+    expect_description() { # name, description
+        expect_speech "${2//./\\.}" "and after \"$1\""
+        orca since "$mark" | grep -A1 -F "$1" | grep -qF "$2" ||
+            fail "\"$2\" not right after \"$1\": $(orca since "$mark")"
+    }
+    expect_description "big square, column 1, row 1, 0 moves" \
+        "Cannot slide. Free cells: column 3, row 3 and column 4, row 3."
     await_active "at start"
     key_and_speech Tab "flat bar, column 3, row 1" "Tab: the piece it reaches"
     key_and_speech Tab "flat bar, column 3, row 2" "Tab again"
+    expect_description "flat bar, column 3, row 2" \
+        "Can slide down. Free cells: column 3, row 3 and column 4, row 3."
     key_and_speech Down "flat bar, column 3, row 3" "Down: the piece's new place"
+    expect_description "flat bar, column 3, row 3" \
+        "Can slide up. Free cells: column 3, row 2 and column 4, row 2."
     key_and_speech F1 "read only text" "F1: the text box"
     key_and_speech Down "'Quervalsk'" "Down: the next line of the rules"
     key_and_speech Down "blank" "and the next, an empty one"
     key_and_speech Down "Ziel des Spieles ist es" "and the next"
     key_and_speech Escape "flat bar, column 3, row 3" "Escape: back on the flat bar"
     key_and_speech ctrl+z "flat bar, column 3, row 2" "Ctrl+Z: the piece back in its old place"
+    expect_description "flat bar, column 3, row 2" \
+        "Can slide down. Free cells: column 3, row 3 and column 4, row 3."
     key_and_speech ctrl+y "flat bar, column 3, row 3" "Ctrl+Y: and in its new one again"
     # Qt gives a screen reader a tenth of a second to pass on each key, warns when it takes longer
     # (and once more when its late answer comes), and hands the key on all the same.

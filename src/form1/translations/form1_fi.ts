@@ -34,5 +34,65 @@
         <extracomment>A square of one cell: its column (%1) and row (%2).</extracomment>
         <translation>pieni neliö, sarake %1, rivi %2</translation>
     </message>
+    <message>
+        <source>Cannot slide.</source>
+        <extracomment>Said of the piece with the focus after its name: no arrow key moves it now.</extracomment>
+        <translation>Ei voi liu’uttaa.</translation>
+    </message>
+    <message>
+        <source>Can slide left.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Left key moves it now.</extracomment>
+        <translation>Voi liu’uttaa vasemmalle.</translation>
+    </message>
+    <message>
+        <source>Can slide right.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Right key moves it now.</extracomment>
+        <translation>Voi liu’uttaa oikealle.</translation>
+    </message>
+    <message>
+        <source>Can slide up.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Up key moves it now.</extracomment>
+        <translation>Voi liu’uttaa ylös.</translation>
+    </message>
+    <message>
+        <source>Can slide down.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Down key moves it now.</extracomment>
+        <translation>Voi liu’uttaa alas.</translation>
+    </message>
+    <message>
+        <source>Can slide up and left.</source>
+        <extracomment>Said of the piece with the focus after its name: the Up and the Left keys move it now.</extracomment>
+        <translation>Voi liu’uttaa ylös ja vasemmalle.</translation>
+    </message>
+    <message>
+        <source>Can slide up and right.</source>
+        <extracomment>Said of the piece with the focus after its name: the Up and the Right keys move it now.</extracomment>
+        <translation>Voi liu’uttaa ylös ja oikealle.</translation>
+    </message>
+    <message>
+        <source>Can slide down and left.</source>
+        <extracomment>Said of the piece with the focus after its name: the Down and the Left keys move it now.</extracomment>
+        <translation>Voi liu’uttaa alas ja vasemmalle.</translation>
+    </message>
+    <message>
+        <source>Can slide down and right.</source>
+        <extracomment>Said of the piece with the focus after its name: the Down and the Right keys move it now.</extracomment>
+        <translation>Voi liu’uttaa alas ja oikealle.</translation>
+    </message>
+    <message>
+        <source>Can slide up and down.</source>
+        <extracomment>Said of the piece with the focus after its name: the Up and the Down keys move it now.</extracomment>
+        <translation>Voi liu’uttaa ylös ja alas.</translation>
+    </message>
+    <message>
+        <source>Can slide left and right.</source>
+        <extracomment>Said of the piece with the focus after its name: the Left and the Right keys move it now.</extracomment>
+        <translation>Voi liu’uttaa vasemmalle ja oikealle.</translation>
+    </message>
+    <message>
+        <source>Free cells: column %1, row %2 and column %3, row %4.</source>
+        <extracomment>Said after the ways a piece can slide: the two cells that no piece covers, the first by its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in the pieces&apos; names.</extracomment>
+        <translation>Vapaat ruudut: sarake %1, rivi %2 ja sarake %3, rivi %4.</translation>
+    </message>
 </context>
 </TS>

@@ -38,5 +38,65 @@
         <extracomment>A square of one cell: its column (%1) and row (%2).</extracomment>
         <translation>ceàrnag bheag, colbh %1, sreath %2</translation>
     </message>
+    <message>
+        <source>Cannot slide.</source>
+        <extracomment>Said of the piece with the focus after its name: no arrow key moves it now.</extracomment>
+        <translation>Cha ghabh a ghluasad.</translation>
+    </message>
+    <message>
+        <source>Can slide left.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Left key moves it now.</extracomment>
+        <translation>Gabhaidh a ghluasad gu clì.</translation>
+    </message>
+    <message>
+        <source>Can slide right.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Right key moves it now.</extracomment>
+        <translation>Gabhaidh a ghluasad gu deas.</translation>
+    </message>
+    <message>
+        <source>Can slide up.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Up key moves it now.</extracomment>
+        <translation>Gabhaidh a ghluasad suas.</translation>
+    </message>
+    <message>
+        <source>Can slide down.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Down key moves it now.</extracomment>
+        <translation>Gabhaidh a ghluasad sìos.</translation>
+    </message>
+    <message>
+        <source>Can slide up and left.</source>
+        <extracomment>Said of the piece with the focus after its name: the Up and the Left keys move it now.</extracomment>
+        <translation>Gabhaidh a ghluasad suas agus gu clì.</translation>
+    </message>
+    <message>
+        <source>Can slide up and right.</source>
+        <extracomment>Said of the piece with the focus after its name: the Up and the Right keys move it now.</extracomment>
+        <translation>Gabhaidh a ghluasad suas agus gu deas.</translation>
+    </message>
+    <message>
+        <source>Can slide down and left.</source>
+        <extracomment>Said of the piece with the focus after its name: the Down and the Left keys move it now.</extracomment>
+        <translation>Gabhaidh a ghluasad sìos agus gu clì.</translation>
+    </message>
+    <message>
+        <source>Can slide down and right.</source>
+        <extracomment>Said of the piece with the focus after its name: the Down and the Right keys move it now.</extracomment>
+        <translation>Gabhaidh a ghluasad sìos agus gu deas.</translation>
+    </message>
+    <message>
+        <source>Can slide up and down.</source>
+        <extracomment>Said of the piece with the focus after its name: the Up and the Down keys move it now.</extracomment>
+        <translation>Gabhaidh a ghluasad suas agus sìos.</translation>
+    </message>
+    <message>
+        <source>Can slide left and right.</source>
+        <extracomment>Said of the piece with the focus after its name: the Left and the Right keys move it now.</extracomment>
+        <translation>Gabhaidh a ghluasad gu clì agus gu deas.</translation>
+    </message>
+    <message>
+        <source>Free cells: column %1, row %2 and column %3, row %4.</source>
+        <extracomment>Said after the ways a piece can slide: the two cells that no piece covers, the first by its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in the pieces&apos; names.</extracomment>
+        <translation>Ceallan falamh: colbh %1, sreath %2 agus colbh %3, sreath %4.</translation>
+    </message>
 </context>
 </TS>

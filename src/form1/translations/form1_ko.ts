@@ -32,5 +32,65 @@
         <extracomment>A square of one cell: its column (%1) and row (%2).</extracomment>
         <translation>작은 정사각형, %1열, %2행</translation>
     </message>
+    <message>
+        <source>Cannot slide.</source>
+        <extracomment>Said of the piece with the focus after its name: no arrow key moves it now.</extracomment>
+        <translation>밀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Can slide left.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Left key moves it now.</extracomment>
+        <translation>왼쪽으로 밀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Can slide right.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Right key moves it now.</extracomment>
+        <translation>오른쪽으로 밀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Can slide up.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Up key moves it now.</extracomment>
+        <translation>위로 밀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Can slide down.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Down key moves it now.</extracomment>
+        <translation>아래로 밀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Can slide up and left.</source>
+        <extracomment>Said of the piece with the focus after its name: the Up and the Left keys move it now.</extracomment>
+        <translation>위와 왼쪽으로 밀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Can slide up and right.</source>
+        <extracomment>Said of the piece with the focus after its name: the Up and the Right keys move it now.</extracomment>
+        <translation>위와 오른쪽으로 밀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Can slide down and left.</source>
+        <extracomment>Said of the piece with the focus after its name: the Down and the Left keys move it now.</extracomment>
+        <translation>아래와 왼쪽으로 밀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Can slide down and right.</source>
+        <extracomment>Said of the piece with the focus after its name: the Down and the Right keys move it now.</extracomment>
+        <translation>아래와 오른쪽으로 밀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Can slide up and down.</source>
+        <extracomment>Said of the piece with the focus after its name: the Up and the Down keys move it now.</extracomment>
+        <translation>위와 아래로 밀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Can slide left and right.</source>
+        <extracomment>Said of the piece with the focus after its name: the Left and the Right keys move it now.</extracomment>
+        <translation>왼쪽과 오른쪽으로 밀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Free cells: column %1, row %2 and column %3, row %4.</source>
+        <extracomment>Said after the ways a piece can slide: the two cells that no piece covers, the first by its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in the pieces&apos; names.</extracomment>
+        <translation>빈칸: %1열, %2행과 %3열, %4행.</translation>
+    </message>
 </context>
 </TS>

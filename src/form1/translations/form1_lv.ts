@@ -36,5 +36,65 @@
         <extracomment>A square of one cell: its column (%1) and row (%2).</extracomment>
         <translation>mazais kvadrāts, kolonna %1, rinda %2</translation>
     </message>
+    <message>
+        <source>Cannot slide.</source>
+        <extracomment>Said of the piece with the focus after its name: no arrow key moves it now.</extracomment>
+        <translation>Nevar pabīdīt.</translation>
+    </message>
+    <message>
+        <source>Can slide left.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Left key moves it now.</extracomment>
+        <translation>Var pabīdīt pa kreisi.</translation>
+    </message>
+    <message>
+        <source>Can slide right.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Right key moves it now.</extracomment>
+        <translation>Var pabīdīt pa labi.</translation>
+    </message>
+    <message>
+        <source>Can slide up.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Up key moves it now.</extracomment>
+        <translation>Var pabīdīt uz augšu.</translation>
+    </message>
+    <message>
+        <source>Can slide down.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Down key moves it now.</extracomment>
+        <translation>Var pabīdīt uz leju.</translation>
+    </message>
+    <message>
+        <source>Can slide up and left.</source>
+        <extracomment>Said of the piece with the focus after its name: the Up and the Left keys move it now.</extracomment>
+        <translation>Var pabīdīt uz augšu un pa kreisi.</translation>
+    </message>
+    <message>
+        <source>Can slide up and right.</source>
+        <extracomment>Said of the piece with the focus after its name: the Up and the Right keys move it now.</extracomment>
+        <translation>Var pabīdīt uz augšu un pa labi.</translation>
+    </message>
+    <message>
+        <source>Can slide down and left.</source>
+        <extracomment>Said of the piece with the focus after its name: the Down and the Left keys move it now.</extracomment>
+        <translation>Var pabīdīt uz leju un pa kreisi.</translation>
+    </message>
+    <message>
+        <source>Can slide down and right.</source>
+        <extracomment>Said of the piece with the focus after its name: the Down and the Right keys move it now.</extracomment>
+        <translation>Var pabīdīt uz leju un pa labi.</translation>
+    </message>
+    <message>
+        <source>Can slide up and down.</source>
+        <extracomment>Said of the piece with the focus after its name: the Up and the Down keys move it now.</extracomment>
+        <translation>Var pabīdīt uz augšu un uz leju.</translation>
+    </message>
+    <message>
+        <source>Can slide left and right.</source>
+        <extracomment>Said of the piece with the focus after its name: the Left and the Right keys move it now.</extracomment>
+        <translation>Var pabīdīt pa kreisi un pa labi.</translation>
+    </message>
+    <message>
+        <source>Free cells: column %1, row %2 and column %3, row %4.</source>
+        <extracomment>Said after the ways a piece can slide: the two cells that no piece covers, the first by its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in the pieces&apos; names.</extracomment>
+        <translation>Brīvās rūtiņas: kolonna %1, rinda %2 un kolonna %3, rinda %4.</translation>
+    </message>
 </context>
 </TS>

@@ -32,5 +32,65 @@
         <extracomment>A square of one cell: its column (%1) and row (%2).</extracomment>
         <translation>küçük kare, %1. sütun, %2. satır</translation>
     </message>
+    <message>
+        <source>Cannot slide.</source>
+        <extracomment>Said of the piece with the focus after its name: no arrow key moves it now.</extracomment>
+        <translation>Kaydırılamaz.</translation>
+    </message>
+    <message>
+        <source>Can slide left.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Left key moves it now.</extracomment>
+        <translation>Sola kaydırılabilir.</translation>
+    </message>
+    <message>
+        <source>Can slide right.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Right key moves it now.</extracomment>
+        <translation>Sağa kaydırılabilir.</translation>
+    </message>
+    <message>
+        <source>Can slide up.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Up key moves it now.</extracomment>
+        <translation>Yukarı kaydırılabilir.</translation>
+    </message>
+    <message>
+        <source>Can slide down.</source>
+        <extracomment>Said of the piece with the focus after its name: only the Down key moves it now.</extracomment>
+        <translation>Aşağı kaydırılabilir.</translation>
+    </message>
+    <message>
+        <source>Can slide up and left.</source>
+        <extracomment>Said of the piece with the focus after its name: the Up and the Left keys move it now.</extracomment>
+        <translation>Yukarı ve sola kaydırılabilir.</translation>
+    </message>
+    <message>
+        <source>Can slide up and right.</source>
+        <extracomment>Said of the piece with the focus after its name: the Up and the Right keys move it now.</extracomment>
+        <translation>Yukarı ve sağa kaydırılabilir.</translation>
+    </message>
+    <message>
+        <source>Can slide down and left.</source>
+        <extracomment>Said of the piece with the focus after its name: the Down and the Left keys move it now.</extracomment>
+        <translation>Aşağı ve sola kaydırılabilir.</translation>
+    </message>
+    <message>
+        <source>Can slide down and right.</source>
+        <extracomment>Said of the piece with the focus after its name: the Down and the Right keys move it now.</extracomment>
+        <translation>Aşağı ve sağa kaydırılabilir.</translation>
+    </message>
+    <message>
+        <source>Can slide up and down.</source>
+        <extracomment>Said of the piece with the focus after its name: the Up and the Down keys move it now.</extracomment>
+        <translation>Yukarı ve aşağı kaydırılabilir.</translation>
+    </message>
+    <message>
+        <source>Can slide left and right.</source>
+        <extracomment>Said of the piece with the focus after its name: the Left and the Right keys move it now.</extracomment>
+        <translation>Sola ve sağa kaydırılabilir.</translation>
+    </message>
+    <message>
+        <source>Free cells: column %1, row %2 and column %3, row %4.</source>
+        <extracomment>Said after the ways a piece can slide: the two cells that no piece covers, the first by its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in the pieces&apos; names.</extracomment>
+        <translation>Boş hücreler: %1. sütun, %2. satır ve %3. sütun, %4. satır.</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,5 @@
 // A windowless label as a screen reader sees it: an object of the form's client area with a name,
-// a place on the screen and the keyboard focus when it holds it.
+// a description, a place on the screen and the keyboard focus when it holds it.
 #include "labelaccessible.h"
 
 #include "label.h"
@@ -44,8 +44,9 @@ int LabelAccessible::indexOfChild(const QAccessibleInterface*) const {
 }
 
 QString LabelAccessible::text(QAccessible::Text t) const {
-    if (t != QAccessible::Name) return {};
-    return QString::fromStdString(label_.spokenName());
+    if (t == QAccessible::Name) return QString::fromStdString(label_.spokenName());
+    if (t == QAccessible::Description) return QString::fromStdString(label_.spokenDescription());
+    return {};
 }
 
 void LabelAccessible::setText(QAccessible::Text, const QString&) {}

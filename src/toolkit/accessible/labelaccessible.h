@@ -1,5 +1,5 @@
 // A windowless label as a screen reader sees it: an object of the form's client area with a name,
-// a place on the screen and the keyboard focus when it holds it.
+// a description, a place on the screen and the keyboard focus when it holds it.
 #pragma once
 
 #include <QAccessibleInterface>

@@ -51,7 +51,7 @@ QAccessibleInterface* ScreenReader::accessibleOf(const Label& label) {
     // Qt's registry owns the object; this names it by its id.
     auto* iface = new LabelAccessible(label, labels_);
     objects_.push_back({&label, QAccessible::registerAccessibleInterface(iface), label.spokenName(),
-                        label.Left(), label.Top()});
+                        label.spokenDescription(), label.Left(), label.Top()});
     return iface;
 }
 
@@ -84,8 +84,10 @@ void ScreenReader::announceFocusLater() {
 
 void ScreenReader::labelChanged(const Label& label) {
     QWidget* clientArea = labels_.clientArea();
-    // Nothing to tell a client that has never asked about the label, or once its window is gone.
-    if (!QAccessible::isActive() || !clientArea || !objectOf(label)) return;
+    // Nothing to tell a client that has never asked about a label, or once the window is gone. A
+    // label that no client has asked about still counts: its move may change what the
+    // descriptions of the others say.
+    if (!QAccessible::isActive() || !clientArea || objects_.empty()) return;
     if (std::find(changed_.begin(), changed_.end(), &label) != changed_.end()) return;
     // A slide moves a label several times in one event; a client hears only where it ends up,
     // once the event is done.
@@ -98,7 +100,14 @@ void ScreenReader::labelChanged(const Label& label) {
 void ScreenReader::announceChanges() {
     std::vector<const Label*> changed;
     changed.swap(changed_);
-    for (const Label* label : changed)
+    // The labels that changed first, in the order the form touched them; then the others, whose
+    // descriptions may speak of the places that those left or took.
+    std::vector<const Label*> all = changed;
+    for (const LabelObject& o : objects_)
+        if (std::find(changed.begin(), changed.end(), o.label) == changed.end())
+            all.push_back(o.label);
+    // Looked up one by one: a client that hears an event may ask for an object not made yet.
+    for (const Label* label : all)
         if (LabelObject* o = objectOf(*label)) announce(*o);
 }
 
@@ -106,14 +115,22 @@ void ScreenReader::announce(LabelObject& o) {
     const Label& label = *o.label;
     const std::string name = label.spokenName();
     const bool renamed = name != o.name;
+    const std::string description = label.spokenDescription();
+    const bool redescribed = description != o.description;
     const bool moved = label.Left() != o.left || label.Top() != o.top;
     o.name = name;
+    o.description = description;
     o.left = label.Left();
     o.top = label.Top();
-    if (renamed && labels_.focused() == &label) replace(o);
+    const bool replaced = renamed && labels_.focused() == &label;
+    if (replaced) replace(o);
     QAccessibleInterface* iface = QAccessible::accessibleInterface(o.id);
     if (moved) tell(iface, QAccessible::LocationChanged);
     if (renamed) tell(iface, QAccessible::NameChanged);
+    // A new object with the focus is read whole, its description with its name: Orca speaks a
+    // changed description of the object it is on, which would say it twice. Orca does speak the
+    // description alone when the name stays.
+    if (redescribed && !replaced) tell(iface, QAccessible::DescriptionChanged);
 }
 
 void ScreenReader::replace(LabelObject& o) {

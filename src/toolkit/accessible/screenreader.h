@@ -28,7 +28,8 @@ class ScreenReader {
 
     // A label is going, once the form has let go of it.
     void labelRemoved(const Label& label);
-    // A label moved or changed its caption; a client hears of it once the event is done.
+    // A label moved or changed its caption; a client hears of it once the event is done, and of
+    // any other label whose description says something new since.
     void labelChanged(const Label& label);
     // Tells a client that the label with the focus has it, at once or once the event is done.
     void announceFocus();
@@ -36,11 +37,11 @@ class ScreenReader {
 
   private:
     // The accessible object that stands for a label, by its id in Qt's registry, and what a
-    // client was last told of the label's name and place.
+    // client was last told of the label's name, description and place.
     struct LabelObject {
         const Label* label;
         unsigned id;
-        std::string name;
+        std::string name, description;
         float left, top;
     };
     LabelObject* objectOf(const Label& label);

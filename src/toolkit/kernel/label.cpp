@@ -62,6 +62,10 @@ std::string Label::spokenName() const {
     return name.empty() ? caption_ : name;
 }
 
+std::string Label::spokenDescription() const {
+    return AccessibleDescription ? AccessibleDescription() : std::string();
+}
+
 bool Label::contains(float x, float y) const {
     return x >= left_ && x < left_ + width_ && y >= top_ && y < top_ + height_;
 }

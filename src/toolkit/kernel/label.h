@@ -50,10 +50,15 @@ class Label {
     KeyHandler KeyDown;
     // What a screen reader calls the label, asked again whenever the label moves or changes.
     std::function<std::string()> AccessibleName;
+    // What a screen reader says of the label after its name, asked again whenever any label of
+    // the form moves or changes; empty for nothing.
+    std::function<std::string()> AccessibleDescription;
 
     // What the toolkit asks of the label, beyond the handlers above.
     // What a screen reader calls the label: the name AccessibleName gives, or else its caption.
     std::string spokenName() const;
+    // What a screen reader says after the name: what AccessibleDescription gives, or nothing.
+    std::string spokenDescription() const;
     // Whether a client point in twips lies on the label.
     bool contains(float x, float y) const;
     void paint(QPainter& painter) const;

@@ -17,6 +17,9 @@ LabelArray::LabelArray(LabelSite& site, std::span<const Design> designs) {
         label->AccessibleName = [this, index] {
             return AccessibleName ? AccessibleName(index) : std::string();
         };
+        label->AccessibleDescription = [this, index] {
+            return AccessibleDescription ? AccessibleDescription(index) : std::string();
+        };
         labels_.push_back(std::move(label));
     }
 }

@@ -29,6 +29,8 @@ class LabelArray {
     IndexedKeyHandler KeyDown;
     // What a screen reader calls element Index.
     std::function<std::string(short Index)> AccessibleName;
+    // What a screen reader says of element Index after its name.
+    std::function<std::string(short Index)> AccessibleDescription;
 
   private:
     std::vector<std::unique_ptr<Label>> labels_;
