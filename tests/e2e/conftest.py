@@ -67,22 +67,38 @@ def artifacts_root(pytestconfig):
     return root
 
 
+# The desktops that failed to start at first, named again at the end of the run.
+RESTARTS = []
+
+
+def pytest_terminal_summary(terminalreporter):
+    for line in RESTARTS:
+        terminalreporter.write_line("RETRIED: " + line)
+
+
 @pytest.fixture(scope="session")
 def running_desktops(artifacts_root):
     """The desktops started so far, each started when a case first needs it and all ended when
-    the session ends."""
-    started = {}
-    reporter = []
+    the session ends. One that failed to start twice fails the cases after it at once."""
+    started, failed = {}, {}
 
     def get(name):
+        if name in failed:
+            raise failed[name]
         if name not in started:
-            started[name] = desktop_kinds.start(
-                name, os.path.join(artifacts_root, name),
-                lambda line: (print(line, file=sys.stderr), reporter.append(line)))
+            try:
+                started[name] = desktop_kinds.start(
+                    name, os.path.join(artifacts_root, name),
+                    lambda line: (print(line, file=sys.stderr), RESTARTS.append(line)))
+            except desktop_kinds.DesktopFailed as failure:
+                failed[name] = failure
+                raise
         return started[name]
-    yield get
-    for desktop in started.values():
-        desktop.stop()
+    try:
+        yield get
+    finally:
+        for desktop in started.values():
+            desktop.stop()
 
 
 class Where:
@@ -164,7 +180,10 @@ def launch(request, where, board, artifacts):
         if failed:
             if game.last is not None:
                 game.last.save(artifacts.path(".ppm"))
+                print("the last screenshot the case read: " + artifacts.path(".ppm"))
             where.desktop.screen.shot().save(artifacts.path(".failed.ppm"))
+            print("the screen as the case failed: " + artifacts.path(".failed.ppm"))
+            print("the game printed (%s): %s" % (artifacts.stderr, game.printed() or "nothing"))
         printed = game.unexpected_output() if game.process is not None else ""
         game.stop()
         assert failed or not game.quiet_check or not printed, "the game printed: " + printed

@@ -43,7 +43,11 @@ class Processes:
     def stop(self):
         while self.started:
             name, process = self.started.pop()
-            end(process)
+            try:
+                end(process)
+            except Exception:  # pylint: disable=broad-except
+                # The others still end; this one is then beyond a signal of ours.
+                process.kill()
 
     def logs(self):
         return "".join("--- %s.log\n%s" % (name, self.log(name)) for name, _ in self.started)
@@ -104,10 +108,13 @@ class Desktop:
         self.start_desktop()
 
     def stop(self):
-        if self.screen is not None:
-            self.screen.close()
+        # The processes end whatever befalls the connection to their server.
+        try:
+            if self.screen is not None:
+                self.screen.close()
+        finally:
             self.screen = None
-        self.processes.stop()
+            self.processes.stop()
         for name in ("runtime", "home"):
             shutil.rmtree(os.path.join(self.folder, name), ignore_errors=True)
 
