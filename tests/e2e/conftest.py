@@ -19,13 +19,21 @@ from desktops import end, session_bus, Processes  # noqa: E402
 from game import Game  # noqa: E402
 
 
+# What the build in the checkout's build/ folder made, unless ctest names another build's.
+BUILD = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(
+    __file__)))), "build")
+
+
 def pytest_addoption(parser):
     group = parser.getgroup("quervalsk")
-    group.addoption("--game", help="the game's executable")
-    group.addoption("--fastdrag", help="the fast XTest pointer, fastdrag")
-    group.addoption("--mapwatch", help="the stand-in window manager, mapwatch")
-    group.addoption("--board", help="the board's numbers, board.py as the build writes it")
-    group.addoption("--artifacts", help="where screenshots and the game's output are kept")
+    group.addoption("--game", default=os.path.join(BUILD, "quervalsk"),
+                    help="the game's executable")
+    group.addoption("--fastdrag", default=os.path.join(BUILD, "tests", "fastdrag"),
+                    help="the fast XTest pointer, fastdrag")
+    group.addoption("--board", default=os.path.join(BUILD, "tests", "board.py"),
+                    help="the board's numbers, board.py as the build writes it")
+    group.addoption("--artifacts", default=os.path.join(BUILD, "tests", "e2e"),
+                    help="where screenshots and the game's output are kept")
     group.addoption("--desktop", help="run only the cases of this desktop (or \"none\")")
 
 
@@ -62,7 +70,7 @@ def board(pytestconfig):
 
 @pytest.fixture(scope="session")
 def artifacts_root(pytestconfig):
-    root = pytestconfig.getoption("--artifacts") or tempfile.mkdtemp(prefix="quervalsk-e2e.")
+    root = pytestconfig.getoption("--artifacts")
     os.makedirs(root, exist_ok=True)
     return root
 
@@ -135,13 +143,12 @@ class Artifacts:
     """What a case keeps under the build folder: the game's output and, when the case fails,
     the screen it saw."""
 
-    def __init__(self, folder, case, game, fastdrag, mapwatch):
+    def __init__(self, folder, case, game, fastdrag):
         os.makedirs(folder, exist_ok=True)
         self.folder = folder
         self.case = case
         self.game = game
         self.fastdrag = fastdrag
-        self.mapwatch = mapwatch
         self.stderr = os.path.join(folder, case + ".stderr")
         self.runtime = tempfile.mkdtemp(prefix="quervalsk-e2e-runtime.")
 
@@ -156,8 +163,7 @@ def artifacts(request, pytestconfig, artifacts_root):
     case = re.sub(r"^test_", "", request.node.originalname)
     kept = Artifacts(os.path.join(artifacts_root, where.split("-xwayland")[0] if where else "none"),
                      case + ("-" + where if where and "-xwayland" in where else ""),
-                     pytestconfig.getoption("--game"), pytestconfig.getoption("--fastdrag"),
-                     pytestconfig.getoption("--mapwatch"))
+                     pytestconfig.getoption("--game"), pytestconfig.getoption("--fastdrag"))
     yield kept
     shutil.rmtree(kept.runtime, ignore_errors=True)
 

@@ -1,5 +1,6 @@
 """The window as a window manager or a compositor sees it: dragged by its background, slow and
 fast, across monitors, and the properties it carries on X."""
+import os
 import subprocess
 
 from Xlib import Xatom
@@ -9,6 +10,7 @@ from marks import on
 from screen import Screen
 from wait import until
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 @on("bare", "openbox", "weston", "weston-xwayland", "mutter", "mutter-xwayland", "kwin",
     "kwin-xwayland")
@@ -134,7 +136,8 @@ def test_state_before_map(where, artifacts, stopped_at_end, launch):
     # stand-in for a window manager prints them at each such request.
     watched = artifacts.path(".states")
     with open(watched, "w") as out:
-        watcher = subprocess.Popen([artifacts.mapwatch], stdout=out,
+        watcher = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "mapwatch.py")],
+                                   stdout=out,
                                    env=dict(where.desktop.base_env(), DISPLAY=where.desktop.display))
     stopped_at_end.append(watcher)
 
