@@ -62,9 +62,9 @@ def pytest_runtest_makereport(item, call):
 
 @pytest.fixture(scope="session")
 def board(pytestconfig):
-    spec = importlib.util.spec_from_file_location("board", pytestconfig.getoption("--board"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("board", pytestconfig.getoption("--board"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

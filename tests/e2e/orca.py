@@ -2,7 +2,6 @@
 session; what it says is read from its debug log."""
 import os
 import re
-import subprocess
 
 from desktops import Processes
 from wait import until

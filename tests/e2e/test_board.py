@@ -12,7 +12,8 @@ PANEL = (2000, 1000)
 @pytest.mark.parametrize("where, scale", [
     pytest.param("bare", 1, id="bare"), pytest.param("bare", 2, id="bare-at-scale-2"),
     pytest.param("openbox", 1, id="openbox"), pytest.param("weston", 1, id="weston"),
-    pytest.param("mutter", 1, id="mutter"), pytest.param("mutter-xwayland", 1, id="mutter-xwayland"),
+    pytest.param("mutter", 1, id="mutter"),
+    pytest.param("mutter-xwayland", 1, id="mutter-xwayland"),
     pytest.param("kwin", 1, id="kwin")], indirect=["where"])
 def test_start_layout(where, scale, launch):
     game = launch(scale=scale)

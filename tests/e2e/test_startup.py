@@ -66,7 +66,8 @@ GERMAN = "kann keine Anzeige öffnen (DISPLAY ist nicht gesetzt): eine grafische
                  "a display (DISPLAY is \":none\")" + NEEDED, id="neither Wayland nor X"),
     pytest.param("QT_QPA_PLATFORM=wayland;bogus WAYLAND_DISPLAY=gone",
                  "cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\") nor find "
-                 "a platform plugin for \"bogus\"" + NEEDED, id="Wayland gone and a platform named wrong"),
+                 "a platform plugin for \"bogus\"" + NEEDED,
+                 id="Wayland gone and a platform named wrong"),
     pytest.param("QT_QPA_PLATFORM=wayland;bogus;nonsense WAYLAND_DISPLAY=gone",
                  "cannot connect to a Wayland compositor (WAYLAND_DISPLAY is \"gone\") nor find "
                  "a platform plugin for \"bogus\", \"nonsense\"" + NEEDED,
@@ -88,7 +89,8 @@ GERMAN = "kann keine Anzeige öffnen (DISPLAY ist nicht gesetzt): eine grafische
     pytest.param("LANGUAGE=fr", "impossible d’ouvrir un affichage (la variable DISPLAY n’est pas "
                  "définie)\u00a0: une session graphique est nécessaire",
                  id="French with its space before a colon"),
-    pytest.param("LANG=ar_EG.UTF-8", "تعذر فتح شاشة العرض (DISPLAY غير مضبوط): يلزم وجود جلسة رسومية",
+    pytest.param("LANG=ar_EG.UTF-8",
+                 "تعذر فتح شاشة العرض (DISPLAY غير مضبوط): يلزم وجود جلسة رسومية",
                  id="Arabic written right to left"),
     pytest.param("QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=gone DISPLAY=:none LANGUAGE=ja",
                  "Wayland コンポジターに接続できず（WAYLAND_DISPLAY は「gone」）、ディスプレイも開けません"

@@ -113,7 +113,7 @@ def test_taskbar_state(where, launch):
     # On plain X11 the window keeps off the taskbar and the pager. Under Xwayland the
     # compositor's shell lists windows as it decides, and GNOME Shell would list one that skips
     # the taskbar nowhere: there the window asks for neither.
-    game = launch()
+    launch()
     screen = Screen(where.x_screen_of_game, where.desktop.xwayland_xauthority
                     if where.client == "xwayland" else None)
     try:
@@ -136,9 +136,9 @@ def test_state_before_map(where, artifacts, stopped_at_end, launch):
     # stand-in for a window manager prints them at each such request.
     watched = artifacts.path(".states")
     with open(watched, "w") as out:
-        watcher = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "mapwatch.py")],
-                                   stdout=out,
-                                   env=dict(where.desktop.base_env(), DISPLAY=where.desktop.display))
+        watcher = subprocess.Popen(
+            ["/usr/bin/python3", os.path.join(HERE, "mapwatch.py")], stdout=out,
+            env=dict(where.desktop.base_env(), DISPLAY=where.desktop.display))
     stopped_at_end.append(watcher)
 
     def lines():
