@@ -13,12 +13,13 @@ GAME_PACKAGES := g++ make cmake pkg-config \
 # platform come with Qt's widgets.
 CHECK_PACKAGES := libgtest-dev
 # On top of those, for the end-to-end tests and the benchmarks: Google Test and Benchmark, the X
-# servers, window managers and compositors of the end-to-end cases and the tools that drive and
-# read them (xrandr splits a screen into two monitors), valgrind, the accessibility bus, and the
-# install and package checks.
+# servers, window managers and compositors of the end-to-end cases, pytest and the Python modules
+# that drive and read them (python-xlib for XTest and the screen, pyatspi for the accessibility
+# bus), xrandr, which splits a screen into two monitors, ImageMagick, to look at the screenshots
+# a failing case keeps, valgrind, the accessibility bus, and the install and package checks.
 TEST_PACKAGES := libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev libxtst-dev \
-                 valgrind xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox \
-                 weston xwayland at-spi2-core python3-pyatspi dbus \
+                 valgrind xvfb xauth imagemagick x11-xserver-utils openbox \
+                 weston xwayland at-spi2-core python3-pytest python3-xlib python3-pyatspi dbus \
                  desktop-file-utils appstream dpkg-dev lintian man-db file
 # Installed without what they recommend: devscripts, for hardening-check, would bring dozens of
 # packaging tools along; a screen reader speaking to a silent speech module needs no sound or

@@ -14,7 +14,8 @@ finish() {
     rm -rf "$dir"
 }
 trap finish EXIT
-# As xvfb.sh does: the pipe stays open for reading until Xvfb has written the whole line.
+# The pipe stays open for reading until Xvfb has written the whole line: it writes the number
+# and the newline separately and would die of a broken pipe between the two.
 mkfifo "$dir/fifo"
 exec 4<>"$dir/fifo"
 Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$dir/fifo" 4<&- \

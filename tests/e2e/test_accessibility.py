@@ -1,0 +1,205 @@
+"""What a screen reader gets of the game: its objects on the accessibility bus, the events a
+client hears, and what Orca says. Each case runs the game in a D-Bus session of its own, where
+the accessibility bus starts when the first client asks for it."""
+import os
+import re
+import shutil
+import subprocess
+
+import pytest
+
+from marks import on
+from orca import Orca
+from test_keyboard import await_active
+from wait import until
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Each piece at home as a screen reader names it, with its place in twips.
+PIECES_AT_HOME = [
+    ("big square, column 1, row 1, 0 moves", 120, 120, 2055, 2055),
+    ("small square, column 1, row 3", 120, 2280, 975, 975),
+    ("small square, column 2, row 3", 1200, 2280, 975, 975),
+    ("flat bar, column 3, row 2", 2280, 1200, 2055, 975),
+    ("flat bar, column 3, row 1", 2280, 120, 2055, 975),
+    ("flat bar, column 3, row 4", 2280, 3360, 2055, 975),
+    ("flat bar, column 3, row 5", 2280, 4440, 2055, 975),
+    ("upright bar, column 1, row 4", 120, 3360, 975, 2055),
+    ("upright bar, column 2, row 4", 1200, 3360, 975, 2055),
+]
+
+
+class Bus:
+    """The game's objects as a client reads them: atspi_tree.py and atspi_probe.py, run on the
+    case's session bus."""
+
+    def __init__(self, where, session_env, artifacts):
+        self.env = dict(os.environ, DISPLAY=where.desktop.display, **session_env)
+        self.artifacts = artifacts
+        self.tree = []
+
+    def read_tree(self, until_line):
+        done = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "atspi_tree.py"),
+                               "quervalsk", "--until", until_line], env=self.env,
+                              stdout=subprocess.PIPE, text=True)
+        with open(self.artifacts.path(".tree"), "w") as kept:
+            kept.write(done.stdout)
+        self.tree = done.stdout.splitlines()
+        assert done.returncode == 0, "no line %r in the tree:\n%s" % (until_line, done.stdout)
+        return self.tree
+
+    def item(self, name):
+        """The line of the list item with this name, or None."""
+        return next((line for line in self.tree if ("list item\t%s\t" % name) in line), None)
+
+    def at_point(self, x, y):
+        done = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "atspi_probe.py"), "at",
+                               "quervalsk", str(x), str(y)], env=self.env,
+                              stdout=subprocess.PIPE, text=True)
+        return done.stdout.splitlines()
+
+
+def expect_piece(bus, game, name, left, top, width, height):
+    item = bus.item(name)
+    assert item is not None, "no list item named \"%s\"" % name
+    extents = "%d,%d %dx%d" % (game.x(left), game.y(top), width // 15, height // 15)
+    got = item.split("\t")[-1]
+    assert got == extents, "\"%s\" stands at %s on the screen, not at %s" % (name, got, extents)
+
+
+def check_swap(lines):
+    """The events a client heard while the focused piece slid: the new object is added, takes
+    the focus, and only then is the old one removed; nothing after that speaks of the old
+    one."""
+    heard = "\n".join(lines)
+    events = [line.split("\t") for line in lines]
+    adds = [(n, e) for n, e in enumerate(events) if e[0] == "object:children-changed:add"]
+    assert adds, "no object added: " + heard
+    added = adds[-1][1][2]
+    n_add = [n for n, e in adds if e[2] == added][-1]
+    focuses = [n for n, e in enumerate(events) if e[0].startswith("focus:") and e[1] == added]
+    removes = [(n, e) for n, e in enumerate(events) if e[0] == "object:children-changed:remove"]
+    assert focuses and removes, "no focus on %s or no removal: %s" % (added, heard)
+    n_focus, (n_remove, removal) = focuses[-1], removes[-1]
+    removed = removal[2]
+    assert n_add < n_focus < n_remove, "added, focused and removed out of order: " + heard
+    assert removed != added, "the new object removed: " + heard
+    later = [e for e in events[n_remove + 1:] if removed in e[1:3]]
+    assert not later, "events for %s after its removal: %s" % (removed, heard)
+
+
+@on("openbox")
+def test_atspi(where, session_env, launch, artifacts, stopped_at_end):
+    game = launch(env=dict(session_env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    bus = Bus(where, session_env, artifacts)
+    tree = bus.read_tree("list item\t")
+    assert any(re.match(r"^  frame\tQuervalsk\tactive ", line) for line in tree), \
+        "no active window named Quervalsk"
+    items = [line for line in tree if "list item\t" in line]
+    assert len(items) == 9, "not nine pieces: %s" % items
+    for piece in PIECES_AT_HOME:
+        expect_piece(bus, game, *piece)
+    item = bus.item("big square, column 1, row 1, 0 moves")
+    assert re.search(r"\t.*focusable focused ", item), \
+        "the big square has not the focus at start: " + item
+    # One focused object at a time: the client area that holds the pieces is not it.
+    filler = next((line for line in tree if re.match(r"^ *filler\t", line)), None)
+    assert filler is not None, "no client area"
+    states = filler.split("\t")[2].split()
+    assert "focusable" in states, "the client area is not focusable: " + filler
+    assert "focused" not in states, "the client area claims the focus: " + filler
+    await_active(game, "at start")
+    # What every client hears while the focused flat bar slides and is renamed: the new object
+    # added, the focus on it, and only then the old one removed.
+    events_path = artifacts.path(".events")
+    with open(events_path, "w") as out:
+        listener = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "atspi_probe.py"),
+                                     "events", "quervalsk", "4"], env=bus.env, stdout=out)
+    stopped_at_end.append(listener)
+
+    def heard():
+        with open(events_path) as printed:
+            return printed.read().splitlines()
+    assert until(lambda: "listening" in heard(), timeout=5), "the listener did not start"
+    for key in ("Tab", "Tab", "Down"):
+        game.screen.key(key)
+    bus.read_tree("list item\tflat bar, column 3, row 3\t")
+    assert listener.wait(10) == 0, "no events heard: %s" % heard()
+    check_swap([line for line in heard() if line != "listening"])
+    # What lies at a point is what the eye sees: a piece, or over it the open help.
+    chain = bus.at_point(game.x(1147), game.y(1147))
+    assert chain and chain[0].startswith("list item\tbig square, column 1, row 1, "), \
+        "no big square at its centre: %s" % chain
+    # A client other than Orca reads the ways a piece can slide and the free cells there too.
+    assert chain[0].endswith(", 1 move\tCannot slide. Free cells: column 3, row 2 and column 4, "
+                             "row 2."), "no description of the big square: %s" % chain[0]
+    game.screen.key("F1")
+    chain = until(lambda: bus.at_point(game.x(1147), game.y(1147)),
+                  lambda chain: any(line.startswith("panel\t") for line in chain), interval=0.1)
+    assert any(line.startswith("panel\t") for line in chain), \
+        "the open help is not at the big square's centre: %s" % chain
+    assert not any(line.startswith("list item\t") for line in chain), \
+        "a hidden piece at a point of the help: %s" % chain
+    game.screen.key("Escape")
+    bus.read_tree("list item\tflat bar, column 3, row 3\t")
+    expect_piece(bus, game, "flat bar, column 3, row 3", 2280, 2280, 2055, 975)
+    item = bus.item("flat bar, column 3, row 3")
+    assert re.search(r"\t.*focusable focused ", item), "the focus left the flat bar: " + item
+    expect_piece(bus, game, "big square, column 1, row 1, 1 move", 120, 120, 2055, 2055)
+
+
+@pytest.fixture
+def orca(where, session_env, artifacts):
+    folder = artifacts.path(".orca")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    reader = Orca(folder, where.desktop.display, session_env)
+    try:
+        reader.start()
+        yield reader
+    finally:
+        reader.stop()
+
+
+@on("openbox")
+def test_orca(session_env, orca, launch):
+    orca.set_mark()
+    game = launch(env=session_env)
+    orca.expect_speech("Quervalsk", "Orca names the window")
+    orca.expect_speech("big square, column 1, row 1, 0 moves", "and the big square with the focus")
+
+    def expect_description(name, description):
+        # Right after its name, a piece says which ways it can slide and where the free cells are.
+        def right_after():
+            lines = orca.speech()
+            return any(name in line and description in following
+                       for line, following in zip(lines, lines[1:]))
+        assert until(right_after, timeout=15, interval=0.1), "\"%s\" not right after \"%s\": %s" % (
+            description, name, "\n".join(orca.speech()) or "nothing")
+    expect_description("big square, column 1, row 1, 0 moves",
+                       "Cannot slide. Free cells: column 3, row 3 and column 4, row 3.")
+    await_active(game, "at start")
+    for key, pattern, what, description in [
+            ("Tab", "flat bar, column 3, row 1", "Tab: the piece it reaches", None),
+            ("Tab", "flat bar, column 3, row 2", "Tab again",
+             "Can slide down. Free cells: column 3, row 3 and column 4, row 3."),
+            ("Down", "flat bar, column 3, row 3", "Down: the piece's new place",
+             "Can slide up. Free cells: column 3, row 2 and column 4, row 2."),
+            ("F1", "read only text", "F1: the text box", None),
+            ("Down", "'Quervalsk'", "Down: the next line of the rules", None),
+            ("Down", "blank", "and the next, an empty one", None),
+            ("Down", "Ziel des Spieles ist es", "and the next", None),
+            ("Escape", "flat bar, column 3, row 3", "Escape: back on the flat bar", None),
+            ("ctrl+z", "flat bar, column 3, row 2", "Ctrl+Z: the piece back in its old place",
+             "Can slide down. Free cells: column 3, row 3 and column 4, row 3."),
+            ("ctrl+y", "flat bar, column 3, row 3", "Ctrl+Y: and in its new one again", None)]:
+        orca.set_mark()
+        game.screen.key(key)
+        orca.expect_speech(pattern, what)
+        if description:
+            expect_description(pattern, description)
+    # Qt gives a screen reader a tenth of a second to pass on each key, warns when it takes
+    # longer (and once more when its late answer comes), and hands the key on all the same.
+    slow = game.forget_printed(r"^QSpiApplication::(keyEventError|notifyKeyboardListenerCallback "
+                               r"with no queued key called)")
+    print("note: Qt's warnings of a slow screen reader: %d" % slow)
