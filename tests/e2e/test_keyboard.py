@@ -46,7 +46,7 @@ def test_keys(launch, artifacts):
     game.expect_colour(game.cell(2, 2), game.olive, "it stands on row 3")
     game.expect_colour(QUESTION_MARK, game.olive, "\"?\" is gone from over it")
     assert game.cue_on(2280, 2280, 975), "the flat bar lost its focus cue"
-    assert game.counter_shape() == "solid", "the counter does not read 1 after the slide"
+    game.await_counter("solid", "the counter does not read 1 after the slide")
     key("F1")
     game.await_colour(PANEL, WHITE, "F1 opens the rules")
     game.last.save(artifacts.path("-panel.ppm"))
@@ -56,8 +56,8 @@ def test_keys(launch, artifacts):
     key("ctrl+z")
     game.await_colour(game.cell(2, 2), GREY, "Ctrl+Z: the flat bar has left row 3")
     game.expect_colour(game.cell(2, 1), game.olive, "it stands on row 2 again")
-    assert game.counter_shape() == "hollow", "the counter does not read 0 after Ctrl+Z"
+    game.await_counter("hollow", "the counter does not read 0 after Ctrl+Z")
     assert game.cue_on(2280, 1200, 975), "the flat bar taken back lost its focus cue"
     key("ctrl+shift+z")
     game.await_colour(game.cell(2, 2), game.olive, "Ctrl+Shift+Z: the flat bar on row 3 again")
-    assert game.counter_shape() == "solid", "the counter does not read 1 after Ctrl+Shift+Z"
+    game.await_counter("solid", "the counter does not read 1 after Ctrl+Shift+Z")
