@@ -169,9 +169,11 @@ void ClientArea::watchInput(QObject* window) {
 template <typename Handle> bool ClientArea::handle(Handle handleEvent) {
     ++handling_;
     const bool handled = handleEvent();
+    if (--handling_ > 0) return handled;
     // Each call of update() costs more than painting a piece: a slide of two cells that moves
     // the piece twice and changes the count asks for one paint.
-    if (--handling_ == 0 && !unpainted_.isEmpty()) update(std::exchange(unpainted_, QRegion()));
+    paintMoves();
+    if (!unpainted_.isEmpty()) update(std::exchange(unpainted_, QRegion()));
     return handled;
 }
 
@@ -238,6 +240,10 @@ bool ClientArea::staleAt(QPoint pixel, qreal ratio) const {
 
 void ClientArea::labelRemoved(const Label& label) {
     std::erase(changedCaptions_, &label);
+    // A label going while it moves leaves its places to paint.
+    if (std::any_of(moved_.begin(), moved_.end(),
+                    [&](const MovedLabel& m) { return m.label == &label; }))
+        paintMoves();
     // The rest of the gesture reaches no other control, and not the form either, which would
     // take it for a drag of the window that began at some earlier press.
     if (captured_ && captive_ == &label) {
@@ -264,19 +270,45 @@ void ClientArea::invalidate(const Label& label) {
     invalidate(label.area());
 }
 
-void ClientArea::invalidate(QRect area) {
-    if (area.isEmpty()) return;
+QRect ClientArea::outset(QRect area) const {
     // At a fractional scale Qt rounds a rectangle's corner and size to the screen's pixels one
     // by one, which can leave out the last row or column that a fill of it paints; a pixel more
     // on each side takes them in.
     const qreal ratio = devicePixelRatioF();
-    if (ratio != std::floor(ratio)) area.adjust(-1, -1, 1, 1);
+    return ratio == std::floor(ratio) ? area : area.adjusted(-1, -1, 1, 1);
+}
+
+void ClientArea::invalidate(QRect area) {
+    if (area.isEmpty()) return;
+    area = outset(area);
     stale_ += area;
     paintPending_ = true;
     if (handling_)
         unpainted_ += area;
     else
         update(area);
+}
+
+void ClientArea::labelMoved(const Label& label, QRect oldArea) {
+    if (!handling_) {
+        invalidate(oldArea);
+        return invalidate(label);
+    }
+    // The screen needs only where the label stood before the event and where it stands after
+    // it: a piece that slides two cells never shows in the cell between. What colourAt reads
+    // may have shown it anywhere on its way, when a probe read it there.
+    stale_ += outset(oldArea);
+    stale_ += outset(label.area());
+    paintPending_ = true;
+    const auto seen = [&](const MovedLabel& m) { return m.label == &label; };
+    if (std::none_of(moved_.begin(), moved_.end(), seen)) moved_.push_back({&label, oldArea});
+}
+
+void ClientArea::paintMoves() {
+    for (const MovedLabel& m : std::exchange(moved_, {})) {
+        unpainted_ += outset(m.from);
+        unpainted_ += outset(m.label->area());
+    }
 }
 
 void ClientArea::captionChanged(const Label& label, QRect oldArea) {

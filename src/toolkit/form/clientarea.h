@@ -32,6 +32,8 @@ class ClientArea : public QWidget {
     // are painted anew there.
     void invalidate(const Label& label);
     void invalidate(QRect area);
+    // A label moved from `oldArea`: both places look different.
+    void labelMoved(const Label& label, QRect oldArea);
     // A label's caption changed: it looks different where the old one lay, `oldArea`, and
     // where the new one lies.
     void captionChanged(const Label& label, QRect oldArea);
@@ -62,6 +64,10 @@ class ClientArea : public QWidget {
     // After a paint is on the screen: paints the captions that changed while it waited, or else
     // brings what colourAt reads up to date.
     void catchUp();
+    // An area grown by what Qt's rounding to the screen's pixels may leave out of it.
+    QRect outset(QRect area) const;
+    // Adds the places that the labels moved in this event left and reached to what is unpainted.
+    void paintMoves();
     // What eventFilter does with an event in the window.
     bool filter(QObject* watched, QEvent* event);
     // Handles an event, and then asks Qt once to paint whatever it invalidated.
@@ -94,6 +100,12 @@ class ClientArea : public QWidget {
     // once, when the event is done.
     int handling_ = 0;
     QRegion unpainted_;
+    // The labels moved while the event is handled, and where each stood before it.
+    struct MovedLabel {
+        const Label* label;
+        QRect from;
+    };
+    std::vector<MovedLabel> moved_;
     // Labels whose new caption reaches the screen a paint after the rest, and where their old
     // captions lay.
     std::vector<const Label*> changedCaptions_;

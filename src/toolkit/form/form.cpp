@@ -139,8 +139,8 @@ void Form::labelChanged(const Label& label, const QRect& oldArea) {
 }
 
 void Form::labelMoved(const Label& label, float oldLeft, float oldTop) {
-    clientArea_->invalidate(twips::toPixelRect(oldLeft, oldTop, label.Width(), label.Height()));
-    clientArea_->invalidate(label);
+    clientArea_->labelMoved(label,
+                            twips::toPixelRect(oldLeft, oldTop, label.Width(), label.Height()));
     reader_->labelChanged(label);
 }
 
