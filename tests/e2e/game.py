@@ -3,6 +3,7 @@ client points in twips become screen points in pixels here, and nowhere else in 
 import re
 import subprocess
 
+from design import Design
 from screen import hex_colour
 from wait import pace, until
 
@@ -15,26 +16,13 @@ def screen_colour(value):
 GREY = "#F0F0F0"
 WHITE = "#FFFFFF"
 BLACK = "#000000"
-# The buttons of the rules' panel and the "?" beside the board, at client points in twips.
-QUESTION_MARK = (4027, 2827)
-PLAY = (2527, 4327)
-RESET = (1147, 4327)
-EXIT = (3667, 4747)
-# The grey background at the window's top-left corner.
-MARGIN = (60, 60)
-# The window, and the olive pieces at home that span a box starting 10 pixels into it, at a
-# scale of 1.
-WINDOW_SIZE = (300, 375)
-BOARD_BOX = (10, 10, 281, 353)
-FRAME = 2
-# A small square's side: half of it from a cell's corner is the cell's centre.
-SMALL_SIDE = 975
 
 
 class Game:
     def __init__(self, desktop, client, board, artifacts, env=None, scale=1):
         self.desktop = desktop
         self.board = board
+        self.design = Design(board)
         self.client = client
         self.scale = scale
         self.artifacts = artifacts
@@ -139,9 +127,9 @@ class Game:
         """The window's place as its board shows it on the screen, when the whole board shows."""
         box = self.snap().box_of(self.olive)
         s = self.scale
-        if box is None or box[2:] != (BOARD_BOX[2] * s, BOARD_BOX[3] * s):
+        if box is None or box[2:] != (self.design.board_box[2] * s, self.design.board_box[3] * s):
             return None
-        return box[0] - BOARD_BOX[0] * s, box[1] - BOARD_BOX[1] * s
+        return box[0] - self.design.board_box[0] * s, box[1] - self.design.board_box[1] * s
 
     def read_place(self):
         """The window's x and y on the screen, read as the desktop lets them be read."""
@@ -157,7 +145,7 @@ class Game:
     def size(self):
         if self.by_colour:
             # The compositor keeps the window at the size the game asks for.
-            return WINDOW_SIZE[0] * self.scale, WINDOW_SIZE[1] * self.scale
+            return self.design.window_size[0] * self.scale, self.design.window_size[1] * self.scale
         return tuple(self.screen.place(self.window)[2:])
 
     def await_first_paint(self):
@@ -180,16 +168,18 @@ class Game:
     # Twips and pixels.
 
     def x(self, twips):
-        return int(self.place[0] + (FRAME + twips / self.board.TWIPS_PER_PIXEL) * self.scale)
+        pixels = self.design.border + twips / self.board.TWIPS_PER_PIXEL
+        return int(self.place[0] + pixels * self.scale)
 
     def y(self, twips):
-        return int(self.place[1] + (FRAME + twips / self.board.TWIPS_PER_PIXEL) * self.scale)
+        pixels = self.design.border + twips / self.board.TWIPS_PER_PIXEL
+        return int(self.place[1] + pixels * self.scale)
 
     def cell(self, column, row):
         """The centre of a cell of the board, in twips."""
-        half = SMALL_SIDE // 2
-        return (self.board.BOARD_MARGIN + self.board.CELL_PITCH * column + half,
-                self.board.BOARD_MARGIN + self.board.CELL_PITCH * row + half)
+        half = self.design.small_side // 2
+        left, top = self.design.cell(column, row)
+        return left + half, top + half
 
     # Reading the screen.
 

@@ -15,17 +15,17 @@ from wait import until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# Each piece at home as a screen reader names it, with its place in twips.
-PIECES_AT_HOME = [
-    ("big square, column 1, row 1, 0 moves", 120, 120, 2055, 2055),
-    ("small square, column 1, row 3", 120, 2280, 975, 975),
-    ("small square, column 2, row 3", 1200, 2280, 975, 975),
-    ("flat bar, column 3, row 2", 2280, 1200, 2055, 975),
-    ("flat bar, column 3, row 1", 2280, 120, 2055, 975),
-    ("flat bar, column 3, row 4", 2280, 3360, 2055, 975),
-    ("flat bar, column 3, row 5", 2280, 4440, 2055, 975),
-    ("upright bar, column 1, row 4", 120, 3360, 975, 2055),
-    ("upright bar, column 2, row 4", 1200, 3360, 975, 2055),
+# Each piece at home as a screen reader names it, in the order of the design's places.
+NAMES_AT_HOME = [
+    "big square, column 1, row 1, 0 moves",
+    "small square, column 1, row 3",
+    "small square, column 2, row 3",
+    "flat bar, column 3, row 2",
+    "flat bar, column 3, row 1",
+    "flat bar, column 3, row 4",
+    "flat bar, column 3, row 5",
+    "upright bar, column 1, row 4",
+    "upright bar, column 2, row 4",
 ]
 
 
@@ -97,8 +97,8 @@ def test_atspi(where, session_env, launch, artifacts, stopped_at_end):
         "no active window named Quervalsk"
     items = [line for line in tree if "list item\t" in line]
     assert len(items) == 9, "not nine pieces: %s" % items
-    for piece in PIECES_AT_HOME:
-        expect_piece(bus, game, *piece)
+    for name, place in zip(NAMES_AT_HOME, game.design.pieces):
+        expect_piece(bus, game, name, *place)
     item = bus.item("big square, column 1, row 1, 0 moves")
     assert re.search(r"\t.*focusable focused ", item), \
         "the big square has not the focus at start: " + item
@@ -142,10 +142,11 @@ def test_atspi(where, session_env, launch, artifacts, stopped_at_end):
         "a hidden piece at a point of the help: %s" % chain
     game.screen.key("Escape")
     bus.read_tree("list item\tflat bar, column 3, row 3\t")
-    expect_piece(bus, game, "flat bar, column 3, row 3", 2280, 2280, 2055, 975)
+    flat_bar = game.design.pieces[3]
+    expect_piece(bus, game, "flat bar, column 3, row 3", *game.design.cell(2, 2), *flat_bar[2:])
     item = bus.item("flat bar, column 3, row 3")
     assert re.search(r"\t.*focusable focused ", item), "the focus left the flat bar: " + item
-    expect_piece(bus, game, "big square, column 1, row 1, 1 move", 120, 120, 2055, 2055)
+    expect_piece(bus, game, "big square, column 1, row 1, 1 move", *game.design.pieces[0])
 
 
 @pytest.fixture

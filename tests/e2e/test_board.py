@@ -2,7 +2,7 @@
 buttons, each read back from the screen."""
 import pytest
 
-from game import EXIT, GREY, MARGIN, PLAY, QUESTION_MARK, RESET, WHITE
+from game import GREY, WHITE
 from marks import on
 
 # A point of the open rules' panel that the board shows olive when it is closed.
@@ -22,7 +22,8 @@ def test_start_layout(where, scale, launch):
     assert difference is None, difference
     if not where.wayland:
         size = game.size()
-        assert size == (300 * scale, 375 * scale), \
+        expected = tuple(side * scale for side in game.design.window_size)
+        assert size == expected, \
             "the window is %dx%d, with a title bar around it or at another size" % size
     # The count is painted in black inside the big square.
     darkest = game.darkest(200, 200, 130)
@@ -43,9 +44,9 @@ def test_slide(launch):
 @on("bare")
 def test_help_play(launch):
     game = launch()
-    game.click(QUESTION_MARK)
+    game.click(game.design.question_mark)
     game.await_colour(PANEL, WHITE, "\"?\" opens the rules")
-    game.click(PLAY)
+    game.click(game.design.play)
     game.await_colour(PANEL, game.olive, "\"play\" closes them")
     game.expect_colour((3450, game.cell(0, 2)[1]), GREY, "\"?\" is gone")
 
@@ -55,16 +56,16 @@ def test_double_click(launch):
     game = launch()
     game.click(game.cell(0, 0), times=2)
     game.expect_steady([(PANEL, game.olive, "a double-click on a piece opens nothing")], 0.5)
-    game.click(MARGIN, times=2)
+    game.click(game.design.margin, times=2)
     game.await_colour(PANEL, WHITE, "a double-click on the grey background opens the rules")
 
 
 @on("bare")
 def test_double_click_play(launch):
     game = launch()
-    game.click(QUESTION_MARK)
+    game.click(game.design.question_mark)
     game.await_colour(PANEL, WHITE, "\"?\" opens the rules")
-    game.click(PLAY, times=2)
+    game.click(game.design.play, times=2)
     game.await_colour(PANEL, game.olive, "a double-click on \"play\" closes them")
     # A late second click would open them again.
     game.expect_steady([(PANEL, game.olive, "and they stay closed")], 0.5)
@@ -77,16 +78,16 @@ def test_reset(launch):
     game.await_colour(game.cell(1, 2), GREY, "piece 2 has left its cell")
     game.drag((607, 2767), (1300, 2767))  # piece 1, right, one cell
     game.await_colour(game.cell(0, 2), GREY, "two slides made")
-    game.click(MARGIN, times=2)
+    game.click(game.design.margin, times=2)
     game.await_colour(PANEL, WHITE, "a double-click on the grey background opens the rules")
-    game.click(RESET)
+    game.click(game.design.reset)
     game.expect_home_layout(timeout=5)
 
 
 @on("bare", "openbox", "weston", "mutter", "mutter-xwayland", "kwin")
 def test_exit(launch):
     game = launch()
-    game.click(QUESTION_MARK)
+    game.click(game.design.question_mark)
     game.await_colour(PANEL, WHITE, "\"?\" opens the rules")
-    game.click(EXIT)
+    game.click(game.design.exit)
     game.expect_exit("\"exit\"")

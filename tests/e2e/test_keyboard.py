@@ -1,6 +1,6 @@
 """The keyboard under a window manager: the window takes the focus when it starts, and the keys
 move the focus ring, slide, open the rules and take moves back."""
-from game import GREY, QUESTION_MARK, WHITE
+from game import GREY, WHITE
 from marks import on
 from wait import until
 
@@ -29,35 +29,40 @@ def test_keyboard_focus(launch):
 @on("openbox")
 def test_keys(launch, artifacts):
     game = launch()
+    # Where the focus cue rings a piece: its upper-left corner and its height, in twips.
+    big_square = (*game.design.cell(0, 0), game.design.pieces[0][3])
+
+    def flat_bar_at(column, row):
+        return (*game.design.cell(column, row), game.design.small_side)
     game.snap()
-    assert not game.cue_on(120, 120, 2055), "a focus cue shows before any key"
+    assert not game.cue_on(*big_square), "a focus cue shows before any key"
     assert game.counter_shape() == "hollow", \
         "the counter does not read 0 at start: its ink is %s" % game.counter_shape()
-    assert game.colour(QUESTION_MARK) != game.olive, "no \"?\" at start"
+    assert game.colour(game.design.question_mark) != game.olive, "no \"?\" at start"
     await_active(game, "at start")
     key = game.screen.key
     key("Tab")
-    game.await_cue(2280, 120, 975, "Tab rings the flat bar at column 3, row 1")
+    game.await_cue(*flat_bar_at(2, 0), "Tab rings the flat bar at column 3, row 1")
     key("Tab")
-    game.await_cue(2280, 1200, 975, "a second Tab rings the flat bar at column 3, row 2")
-    assert not game.cue_on(2280, 120, 975), "the first flat bar keeps its cue"
+    game.await_cue(*flat_bar_at(2, 1), "a second Tab rings the flat bar at column 3, row 2")
+    assert not game.cue_on(*flat_bar_at(2, 0)), "the first flat bar keeps its cue"
     key("Down")
     game.await_colour(game.cell(2, 1), GREY, "Down: the flat bar has left row 2")
     game.expect_colour(game.cell(2, 2), game.olive, "it stands on row 3")
-    game.expect_colour(QUESTION_MARK, game.olive, "\"?\" is gone from over it")
-    assert game.cue_on(2280, 2280, 975), "the flat bar lost its focus cue"
+    game.expect_colour(game.design.question_mark, game.olive, "\"?\" is gone from over it")
+    assert game.cue_on(*flat_bar_at(2, 2)), "the flat bar lost its focus cue"
     game.await_counter("solid", "the counter does not read 1 after the slide")
     key("F1")
     game.await_colour(PANEL, WHITE, "F1 opens the rules")
     game.last.save(artifacts.path("-panel.ppm"))
     key("Escape")
     game.await_colour(PANEL, game.olive, "Escape closes them")
-    game.await_cue(2280, 2280, 975, "the focus is back on the flat bar")
+    game.await_cue(*flat_bar_at(2, 2), "the focus is back on the flat bar")
     key("ctrl+z")
     game.await_colour(game.cell(2, 2), GREY, "Ctrl+Z: the flat bar has left row 3")
     game.expect_colour(game.cell(2, 1), game.olive, "it stands on row 2 again")
     game.await_counter("hollow", "the counter does not read 0 after Ctrl+Z")
-    assert game.cue_on(2280, 1200, 975), "the flat bar taken back lost its focus cue"
+    assert game.cue_on(*flat_bar_at(2, 1)), "the flat bar taken back lost its focus cue"
     key("ctrl+shift+z")
     game.await_colour(game.cell(2, 2), game.olive, "Ctrl+Shift+Z: the flat bar on row 3 again")
     game.await_counter("solid", "the counter does not read 1 after Ctrl+Shift+Z")

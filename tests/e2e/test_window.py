@@ -5,7 +5,7 @@ import subprocess
 
 from Xlib import Xatom
 
-from game import GREY, MARGIN
+from game import GREY
 from marks import on
 from screen import Screen
 from wait import until
@@ -17,17 +17,17 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 def test_window_drag(where, launch):
     game = launch()
     before = game.place
-    game.drag(MARGIN, (3060, 1560), button=3)
+    game.drag(game.design.margin, (3060, 1560), button=3)
     still = until(game.read_place, lambda place: place != before, timeout=0.5)
     assert still == before, "a right-button drag moved the window from %s to %s" % (before, still)
     # 100 by 50 pixels, in five moves of 20 by 10.
     if where.desktop.moves_from_hand_over and where.client == "wayland":
         # Some compositors move a Wayland window by the pointer's travel from the moment they
         # take the drag over, which the first move of the drag brings about.
-        game.drag_window(MARGIN, (1560, 810), (before[0] + 80, before[1] + 40),
+        game.drag_window(game.design.margin, (1560, 810), (before[0] + 80, before[1] + 40),
                          "the window follows the pointer by 100,50 less the first move, 20,10")
     else:
-        game.drag_window(MARGIN, (1560, 810), (before[0] + 100, before[1] + 50),
+        game.drag_window(game.design.margin, (1560, 810), (before[0] + 100, before[1] + 50),
                          "the window follows the pointer by 100,50")
 
 
@@ -38,7 +38,7 @@ def test_window_drag_across_monitors(launch):
     # with it, exactly.
     game = launch(scale=2)
     x, y = game.place
-    game.drag_window(MARGIN, (4860, 360), (x + 640, y + 40),
+    game.drag_window(game.design.margin, (4860, 360), (x + 640, y + 40),
                      "the window follows the pointer by 640,40 across the monitors")
 
 
@@ -99,13 +99,14 @@ def test_window_properties(launch):
         "the window manager may decorate the window: _MOTIF_WM_HINTS %s" % (motif,)
     hints = window.get_wm_normal_hints()
     sizes = ((hints.min_width, hints.min_height), (hints.max_width, hints.max_height))
-    assert sizes == ((300, 375), (300, 375)), "resizable: minimum and maximum %s" % (sizes,)
+    assert sizes == (game.design.window_size,) * 2, "resizable: minimum and maximum %s" % (sizes,)
     icons, icon = [], screen.property(window, "_NET_WM_ICON", Xatom.CARDINAL)
     while icon is not None and len(icon) >= 2:
         icons.append((icon[0], icon[1]))
         icon = icon[2 + icon[0] * icon[1]:]
     assert (23, 28) in icons, "no 23 x 28 icon among %s" % icons
-    assert game.place == (264, 223), "first shown at %s, not at the design position" % (game.place,)
+    assert game.place == game.design.place, \
+        "first shown at %s, not at the design position %s" % (game.place, game.design.place)
 
 
 @on("openbox", "weston-xwayland", "mutter-xwayland", "kwin-xwayland")
