@@ -76,10 +76,24 @@ class Game:
         assert found and not self.ended(), \
             "the game showed no window; it printed: %s" % self.printed()
         if self.by_colour:
-            self.place = found
+            self.await_still()
+            self.place = self.board_place() or found
         else:
             self.await_first_paint()
         return self
+
+    def await_still(self):
+        """A compositor may still be animating a new window in when its board first shows at
+        its full size, a shade off its colours: a case begins once two screenshots in a row are
+        the same."""
+        previous = [self.snap().data]
+
+        def still():
+            shot = self.snap().data
+            same = shot == previous[0]
+            previous[0] = shot
+            return same
+        assert until(still, interval=0.05), "the screen never stood still once the window showed"
 
     def ended(self):
         return self.process.poll() is not None
