@@ -4,7 +4,7 @@ import re
 import subprocess
 
 from design import Design
-from screen import hex_colour
+from screen import Screen, hex_colour
 from wait import pace, until
 
 
@@ -31,6 +31,8 @@ class Game:
         self.by_colour = client in ("wayland", "xwayland")
         self.env = dict(desktop.base_env())
         self.env.update(desktop.env)
+        self.desktop_xwayland = (getattr(desktop, "xwayland_display", None),
+                                 getattr(desktop, "xwayland_xauthority", None))
         if client == "xwayland":
             self.env.update(QT_QPA_PLATFORM="xcb", DISPLAY=desktop.xwayland_display)
             self.env.pop("WAYLAND_DISPLAY", None)
@@ -54,6 +56,8 @@ class Game:
         self.last = None
         self.olive = screen_colour(board.PIECE_COLOUR)
         self.dark_red = screen_colour(board.GOAL_COLOUR)
+        # The game's own X server, where it is an X client of a compositor's Xwayland.
+        self.xwayland = None
 
     # Starting and ending.
 
@@ -104,6 +108,9 @@ class Game:
         return self.window is not None
 
     def stop(self):
+        if self.xwayland is not None:
+            self.xwayland.close()
+            self.xwayland = None
         if self.process is not None and self.process.poll() is None:
             self.process.terminate()
             try:
@@ -313,8 +320,7 @@ class Game:
 
     def drag(self, start, end, button=1, steps=5):
         """Presses at one client point and lets go at another, moving there in small steps."""
-        self.screen.move(*self.point(start))
-        pace(0.05)
+        self.bring_pointer(start)
         self.screen.button(button, True)
         for step in range(1, steps + 1):
             pace(0.03)
@@ -323,9 +329,36 @@ class Game:
         pace(0.05)
         self.screen.button(button, False)
 
-    def click(self, point, times=1):
+    def bring_pointer(self, point):
+        """Moves the pointer to a client point. A compositor tells its Xwayland where the pointer
+        went only once it picks the window under it anew, which a busy one does late; a button
+        pressed before then goes to no window. So under Xwayland this waits until the game's X
+        server has the pointer over a window of its own."""
         self.screen.move(*self.point(point))
         pace(0.05)
+        if self.client != "xwayland":
+            return
+        if self.xwayland is None:
+            self.xwayland = Screen(self.desktop_xwayland[0], self.desktop_xwayland[1])
+        expected = (self.x(point[0]) - self.place[0], self.y(point[1]) - self.place[1])
+
+        def where():
+            # The innermost window under the pointer is the game's, inside any frame around it.
+            reply = self.xwayland.root.query_pointer()
+            if not reply.child:
+                return None
+            while reply.child:
+                reply = reply.child.query_pointer()
+            return reply.win_x, reply.win_y
+
+        def there(got):
+            return got is not None and all(abs(a - b) <= 1 for a, b in zip(got, expected))
+        got = until(where, there, timeout=5.0, interval=0.02)
+        assert there(got), "the game's Xwayland has the pointer at %s in the window, not at %s" % (
+            got, expected)
+
+    def click(self, point, times=1):
+        self.bring_pointer(point)
         for time in range(times):
             if time:
                 pace(0.06)
