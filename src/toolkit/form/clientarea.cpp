@@ -241,9 +241,7 @@ bool ClientArea::staleAt(QPoint pixel, qreal ratio) const {
 void ClientArea::labelRemoved(const Label& label) {
     std::erase(changedCaptions_, &label);
     // A label going while it moves leaves its places to paint.
-    if (std::any_of(moved_.begin(), moved_.end(),
-                    [&](const MovedLabel& m) { return m.label == &label; }))
-        paintMoves();
+    if (moving(label)) paintMoves();
     // The rest of the gesture reaches no other control, and not the form either, which would
     // take it for a drag of the window that began at some earlier press.
     if (captured_ && captive_ == &label) {
@@ -300,8 +298,12 @@ void ClientArea::labelMoved(const Label& label, QRect oldArea) {
     stale_ += outset(oldArea);
     stale_ += outset(label.area());
     paintPending_ = true;
-    const auto seen = [&](const MovedLabel& m) { return m.label == &label; };
-    if (std::none_of(moved_.begin(), moved_.end(), seen)) moved_.push_back({&label, oldArea});
+    if (!moving(label)) moved_.push_back({&label, oldArea});
+}
+
+bool ClientArea::moving(const Label& label) const {
+    return std::any_of(moved_.begin(), moved_.end(),
+                       [&](const MovedLabel& m) { return m.label == &label; });
 }
 
 void ClientArea::paintMoves() {

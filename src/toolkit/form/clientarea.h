@@ -68,6 +68,8 @@ class ClientArea : public QWidget {
     QRect outset(QRect area) const;
     // Adds the places that the labels moved in this event left and reached to what is unpainted.
     void paintMoves();
+    // Whether a label has moved in the event being handled.
+    bool moving(const Label& label) const;
     // What eventFilter does with an event in the window.
     bool filter(QObject* watched, QEvent* event);
     // Handles an event, and then asks Qt once to paint whatever it invalidated.
