@@ -31,8 +31,6 @@ class Game:
         self.by_colour = client in ("wayland", "xwayland")
         self.env = dict(desktop.base_env())
         self.env.update(desktop.env)
-        self.desktop_xwayland = (getattr(desktop, "xwayland_display", None),
-                                 getattr(desktop, "xwayland_xauthority", None))
         if client == "xwayland":
             self.env.update(QT_QPA_PLATFORM="xcb", DISPLAY=desktop.xwayland_display)
             self.env.pop("WAYLAND_DISPLAY", None)
@@ -339,7 +337,8 @@ class Game:
         if self.client != "xwayland":
             return
         if self.xwayland is None:
-            self.xwayland = Screen(self.desktop_xwayland[0], self.desktop_xwayland[1])
+            self.xwayland = Screen(self.desktop.xwayland_display,
+                                   self.desktop.xwayland_xauthority)
         expected = (self.x(point[0]) - self.place[0], self.y(point[1]) - self.place[1])
 
         def where():
