@@ -34,6 +34,7 @@ constexpr int cellTop(int row) {
 // A cell of the grid by its column and row, both counted from 0 at the upper left.
 struct Cell {
     int column, row;
+    bool operator==(const Cell& other) const = default;
 };
 
 // The goal: the big square's top-left corner below 3000 twips and left of 200, which on the grid

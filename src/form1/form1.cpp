@@ -2,12 +2,15 @@
 #include "form1.h"
 
 #include "application.h"
+#include "board.h"
 #include "boardnumbers.h"
 #include "form1icon.h"
+#include "solver.h"
 #include "translation.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -88,16 +91,21 @@ void Form1::Form_DblClick() {
 }
 
 void Form1::Form_KeyDown(short KeyCode, short Shift) {
+    // What an arrow that slid nothing said lasts until the next key.
+    refusedIndex = -1;
     // F1 asks for help, as a double-click on the grey does.
     if (KeyCode == vbKeyF1) return Form_DblClick();
     // Ctrl+Z takes a step back and Ctrl+Shift+Z or Ctrl+Y makes it again, as in desktop
-    // programs; the open help lies over the board, so the board waits until it closes.
+    // programs, and H asks for a hint, as in desktop games; the open help lies over the board,
+    // so the board waits until it closes.
     if (Frame1.Visible()) return;
+    if (KeyCode == 'H' && Shift == 0) GiveHint();
     if (KeyCode == 'Z' && Shift == ctrl) Undo();
     if ((KeyCode == 'Z' && Shift == ctrlShift) || (KeyCode == 'Y' && Shift == ctrl)) Redo();
 }
 
 void Form1::Form_MouseDown(short, short, float X, float Y) {
+    refusedIndex = -1;
     winPressX = X;
     winPressY = Y;
 }
@@ -139,6 +147,92 @@ void Form1::Command3_Click() {
 
 void Form1::Command4_Click() {
     End();
+}
+
+namespace {
+
+// The way the hint says to slide: a whole sentence for each, as the ways a piece can slide are.
+std::string hintWay(Direction direction) {
+    switch (direction) {
+    case Direction::Left:
+        //: What H says first: press the Left key on the piece it names, which now has the focus.
+        return Translate("Form1", "Slide left.");
+    case Direction::Right:
+        //: What H says first: press the Right key on the piece it names, which now has the
+        //: focus.
+        return Translate("Form1", "Slide right.");
+    case Direction::Up:
+        //: What H says first: press the Up key on the piece it names, which now has the focus.
+        return Translate("Form1", "Slide up.");
+    case Direction::Down:
+        //: What H says first: press the Down key on the piece it names, which now has the focus.
+        return Translate("Form1", "Slide down.");
+    }
+    return {};
+}
+
+// What the piece with the focus says when its arrow key slid nothing.
+std::string refusal(Direction direction) {
+    switch (direction) {
+    case Direction::Left:
+        //: Said of the piece with the focus when the Left key moved nothing: something blocks
+        //: it that way.
+        return Translate("Form1", "Cannot slide left.");
+    case Direction::Right:
+        //: Said of the piece with the focus when the Right key moved nothing: something blocks
+        //: it that way.
+        return Translate("Form1", "Cannot slide right.");
+    case Direction::Up:
+        //: Said of the piece with the focus when the Up key moved nothing: something blocks it
+        //: that way.
+        return Translate("Form1", "Cannot slide up.");
+    case Direction::Down:
+        //: Said of the piece with the focus when the Down key moved nothing: something blocks
+        //: it that way.
+        return Translate("Form1", "Cannot slide down.");
+    }
+    return {};
+}
+
+} // namespace
+
+void Form1::GiveHint() {
+    const Places board = PlacesNow();
+    const Board now = Board::at(board);
+    if (now.isSolved()) {
+        //: What H says on a board whose big square stands in the goal: nothing is left to do.
+        hint = {0, Translate("Form1", "Solved."), {}, board};
+        ShowTip(Label1[0], hint.way);
+        return Announce(Label1[0]);
+    }
+    // Every board that the game can reach can reach the goal, in a search of a few thousand
+    // boards at most.
+    const Solver solver(now);
+    assert(solver.solved());
+    const auto next = solver.solution().front();
+    hint = {static_cast<short>(next.piece), hintWay(next.direction),
+            //: What H says after the way to slide: how many moves a shortest way to the goal
+            //: still takes from here (%n), this one included.
+            Translate("Form1", "%n moves left at best.", nullptr, solver.minimumMoves()), board};
+    // An arrow on the screen shows the way at a glance, whatever the language.
+    constexpr const char* arrows[] = {"\u2190 ", "\u2192 ", "\u2191 ", "\u2193 "};
+    ShowTip(Label1[hint.Index],
+            arrows[static_cast<int>(next.direction)] + hint.way + "\n" + hint.movesLeft);
+    Announce(Label1[hint.Index]);
+}
+
+void Form1::Refuse(short Index, Direction direction) {
+    refusedIndex = Index;
+    refused = direction;
+    Announce(Label1[Index]);
+}
+
+Form1::Places Form1::PlacesNow() const {
+    Places places;
+    for (int i = 0; i < Label1.Count(); ++i)
+        places[i] = {static_cast<int>(std::lround((Label1[i].Left() - BoardMargin) / CellPitch)),
+                     static_cast<int>(std::lround((Label1[i].Top() - BoardMargin) / CellPitch))};
+    return places;
 }
 
 void Form1::Remember(HistoryStep step) {
@@ -278,16 +372,40 @@ std::string slideWays(unsigned ways) {
 
 } // namespace
 
-std::string Form1::SlideDescription(unsigned ways, const std::vector<Cell>& freeCells) const {
-    const std::string slides = slideWays(ways);
+std::string Form1::SlideDescription(short Index, unsigned ways,
+                                    const std::vector<Cell>& freeCells) const {
+    std::string said = slideWays(ways);
     // Every board of the game has two free cells; one that shows another number says only the
     // ways.
-    if (freeCells.size() != 2) return slides;
-    const Cell &first = freeCells[0], &second = freeCells[1];
-    //: Said after the ways a piece can slide: the two cells that no piece covers, the first by
-    //: its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in
-    //: the pieces' names.
-    return slides + " " +
-           Arg(Translate("Form1", "Free cells: column %1, row %2 and column %3, row %4."),
-               {first.column + 1, first.row + 1, second.column + 1, second.row + 1});
+    if (freeCells.size() == 2) {
+        const Cell &first = freeCells[0], &second = freeCells[1];
+        //: Said after the ways a piece can slide: the two cells that no piece covers, the first
+        //: by its column (%1) and row (%2), the second by its column (%3) and row (%4), counted
+        //: as in the pieces' names.
+        said = JoinSentences(
+            said, Arg(Translate("Form1", "Free cells: column %1, row %2 and column %3, row %4."),
+                      {first.column + 1, first.row + 1, second.column + 1, second.row + 1}));
+    }
+    // The hint holds for as long as the board stands as it was given for, and what an arrow
+    // that slid nothing said until the next key or press.
+    if (hint.Index == Index && hint.board == PlacesNow()) {
+        const std::string hinted =
+            hint.movesLeft.empty() ? hint.way : JoinSentences(hint.way, hint.movesLeft);
+        said = JoinSentences(hinted, said);
+    }
+    if (refusedIndex == Index) said = JoinSentences(refusal(refused), said);
+    return said;
+}
+
+std::string Form1::JoinSentences(const std::string& first, const std::string& second) const {
+    //: Two whole sentences that a screen reader says one after the other, the first (%1) and
+    //: the second (%2), joined as the language writes sentences in a row: a space after the
+    //: full stop in most languages, none after Chinese and Japanese "。".
+    std::string joined = Translate("Form1", "%1 %2");
+    const std::size_t one = joined.find("%1"), two = joined.find("%2");
+    // A translation holds both places once; the later is filled first, so that the earlier
+    // stays where it was found.
+    if (one == std::string::npos || two == std::string::npos) return first + " " + second;
+    if (one < two) return joined.replace(two, 2, second).replace(one, 2, first);
+    return joined.replace(one, 2, first).replace(two, 2, second);
 }

@@ -8,6 +8,7 @@
 #include "labelarray.h"
 #include "textbox.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,6 +54,21 @@ class Form1 : public Form {
     std::vector<HistoryStep> history;
     std::size_t historyPos = 0;
 
+    // Where every piece stands: the cell of its top-left corner, in the order of Label1.
+    using Places = std::array<Cell, 9>;
+    // The hint that H gave last: the piece it names, its two sentences (the way to slide, and
+    // how many moves are left at best), and the places it was given for. The piece says it
+    // after its name for as long as the board stands so.
+    struct Hint {
+        short Index = -1;
+        std::string way, movesLeft;
+        Places board{};
+    };
+    Hint hint;
+    // The piece whose arrow key slid nothing, and that way, until the next key or mouse press.
+    short refusedIndex = -1;
+    Direction refused = Direction::Left;
+
     void Form_Load();
     void Form_DblClick();
     void Form_KeyDown(short KeyCode, short Shift);
@@ -62,6 +78,14 @@ class Form1 : public Form {
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+
+    // H: names the piece to move next on a shortest way to the goal, and the way to slide it,
+    // with how many moves are left at best; the piece takes the focus. No piece moves.
+    void GiveHint();
+    // An arrow key that slid nothing is said, so that a blocked piece is not taken for a missed
+    // key.
+    void Refuse(short Index, Direction direction);
+    Places PlacesNow() const;
 
     // A step made by a move or a new game, which drops any that could have been made again.
     void Remember(HistoryStep step);
@@ -78,5 +102,9 @@ class Form1 : public Form {
     std::string Label1_AccessibleName(short Index) const;
     // What a screen reader says of a piece after its name: the ways it can slide now, as bits
     // 1 << Direction, then the free cells in reading order. The rules read both off the board.
-    std::string SlideDescription(unsigned ways, const std::vector<Cell>& freeCells) const;
+    // Before those, the piece says the hint that names it, or that its arrow slid nothing.
+    std::string SlideDescription(short Index, unsigned ways,
+                                 const std::vector<Cell>& freeCells) const;
+    // Two whole sentences as one text, joined as the player's language joins sentences.
+    std::string JoinSentences(const std::string& first, const std::string& second) const;
 };

@@ -40,6 +40,7 @@ Play::~Play() {
 }
 
 void Play::Label1_MouseDown(short, short, short, float X, float Y) {
+    form.refusedIndex = -1;
     form.armed = true;
     form.pressX = X;
     form.pressY = Y;
@@ -73,13 +74,14 @@ void Play::Label1_KeyDown(short Index, short KeyCode, short) {
     const float fromLeft = piece.Left(), fromTop = piece.Top();
     slide(Index, *direction);
     finish(Index, fromLeft, fromTop);
+    if (form.moved == 0) form.Refuse(Index, *direction);
 }
 
 std::string Play::Label1_AccessibleDescription(short Index) const {
     unsigned ways = 0;
     for (int d = 0; d < static_cast<int>(Steps.size()); ++d)
         if (nextCellFree(Index, static_cast<Direction>(d))) ways |= 1u << d;
-    return form.SlideDescription(ways, freeCells());
+    return form.SlideDescription(Index, ways, freeCells());
 }
 
 std::optional<Direction> Play::chosenDirection() const {

@@ -57,6 +57,7 @@ QAccessibleInterface* ScreenReader::accessibleOf(const Label& label) {
 
 void ScreenReader::labelRemoved(const Label& label) {
     std::erase(changed_, &label);
+    std::erase(anew_, &label);
     const LabelObject* o = objectOf(label);
     if (!o) return;
     // A client that holds the object hears that it is gone before its path resolves to nothing.
@@ -97,6 +98,13 @@ void ScreenReader::labelChanged(const Label& label) {
     changed_.push_back(&label);
 }
 
+void ScreenReader::announceAnew(const Label& label) {
+    // A client that has asked about no label has nothing to read anew.
+    if (!QAccessible::isActive() || objects_.empty()) return;
+    if (std::find(anew_.begin(), anew_.end(), &label) == anew_.end()) anew_.push_back(&label);
+    labelChanged(label);
+}
+
 void ScreenReader::announceChanges() {
     std::vector<const Label*> changed;
     changed.swap(changed_);
@@ -122,7 +130,8 @@ void ScreenReader::announce(LabelObject& o) {
     o.description = description;
     o.left = label.Left();
     o.top = label.Top();
-    const bool replaced = renamed && labels_.focused() == &label;
+    const bool anew = std::erase(anew_, &label) > 0;
+    const bool replaced = (renamed || anew) && labels_.focused() == &label;
     if (replaced) replace(o);
     QAccessibleInterface* iface = QAccessible::accessibleInterface(o.id);
     if (moved) tell(iface, QAccessible::LocationChanged);

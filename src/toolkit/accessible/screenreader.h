@@ -34,6 +34,9 @@ class ScreenReader {
     // Tells a client that the label with the focus has it, at once or once the event is done.
     void announceFocus();
     void announceFocusLater();
+    // Has a client read the label with the focus anew, name and description, once the event is
+    // done, as when the focus lands on it.
+    void announceAnew(const Label& label);
 
   private:
     // The accessible object that stands for a label, by its id in Qt's registry, and what a
@@ -52,4 +55,6 @@ class ScreenReader {
     const PaintedLabels& labels_;
     std::vector<LabelObject> objects_;
     std::vector<const Label*> changed_;
+    // The labels to be read anew, among those changed.
+    std::vector<const Label*> anew_;
 };

@@ -39,7 +39,8 @@
 //   Qt delivers                              the toolkit raises
 //   ---------------------------------------  ------------------------------------------------
 //   key press while a game button is held    nothing: the gesture under way owns the moment
-//   key press (an auto-repeat is one too)    shows the focus cue, then the form's KeyDown,
+//   key press (an auto-repeat is one too)    hides the tip, shows the focus cue, then the
+//                                            form's KeyDown,
 //                                            then what the rows below say
 //   a key whose KeyDown moved the focus      nothing more: the control that has the focus
 //                                            now never hears it
@@ -49,7 +50,7 @@
 //   a key while a label has the focus        that label's KeyDown
 //   a key in a text box                      the text box's own: caret and scrolling
 //   key release; a modifier alone            nothing
-//   mouse press anywhere in the window       hides the focus cue
+//   mouse press anywhere in the window       hides the focus cue and the tip
 //
 // A label hears of the pointer relative to its own corner, from the event's position in the
 // window. The form hears of it from the event's screen position against where Left and Top
@@ -64,9 +65,11 @@
 #include "formwindow.h"
 #include "label.h"
 #include "paintedlabels.h"
+#include "qtfont.h"
 #include "twips.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -140,6 +143,14 @@ short keyCode(int key) {
     }
 }
 
+// A tip's text: the window's own font, in bold so that it stands out over the board, and how far
+// its box keeps from its text and from the label, in logical pixels.
+QFont tipFont() {
+    return toQFont({"MS Sans Serif", 9, true});
+}
+constexpr int tipPadding = 4;
+constexpr int tipGap = 4;
+
 bool isModifier(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
            key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Super_L ||
@@ -192,6 +203,7 @@ bool ClientArea::filter(QObject*, QEvent* event) {
         previousPressOnBackground_ = pressOnBackground_;
         pressOnBackground_ = false;
         form_.focusRing().setCue(false);
+        hideTip();
     }
     if (event->type() == QEvent::KeyPress) return previewKey(static_cast<QKeyEvent*>(event));
     return false;
@@ -204,6 +216,7 @@ bool ClientArea::previewKey(const QKeyEvent* event) {
         captured_ || (!handedOver_ && (QGuiApplication::mouseButtons() & gameButtons));
     if (Ended() || held) return true;
     if (isModifier(event->key())) return false;
+    hideTip();
     form_.focusRing().setCue(true);
     const QWidget* focus = window_.focusWidget();
     const bool handled = form_.keyTakenByForm(keyCode(event->key()), shiftCode(event->modifiers()));
@@ -240,6 +253,7 @@ bool ClientArea::staleAt(QPoint pixel, qreal ratio) const {
 
 void ClientArea::labelRemoved(const Label& label) {
     std::erase(changedCaptions_, &label);
+    if (tipLabel_ == &label) hideTip();
     // A label going while it moves leaves its places to paint.
     if (moving(label)) paintMoves();
     // The rest of the gesture reaches no other control, and not the form either, which would
@@ -353,7 +367,46 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     const Label* label = form_.labels().focused();
     if (label && form_.focusRing().cue() && event->region().intersects(label->area()))
         label->paintFocusCue(painter);
+    // So is the tip, over the labels and the focus cue.
+    if (tipLabel_ && event->region().intersects(tipArea_)) paintTip(painter);
     if (!changedCaptions_.empty() || (snapshot_ && !stale_.isEmpty())) catchUpTimer_.start();
+}
+
+void ClientArea::showTip(const Label& label, const QString& text) {
+    hideTip();
+    tip_ = text;
+    tipLabel_ = &label;
+    // The box sits below the label, or above it where there is more room there, centred on it
+    // and kept within the client area.
+    const QFontMetrics metrics(tipFont());
+    const QSize textSize = metrics.boundingRect(QRect(), Qt::AlignCenter, text).size();
+    const QSize box = textSize + QSize(2 * tipPadding, 2 * tipPadding);
+    const QRect at = label.area();
+    const bool below = height() - at.bottom() >= at.top();
+    const int top = below ? std::min(at.bottom() + tipGap, height() - box.height())
+                          : std::max(at.top() - tipGap - box.height(), 0);
+    const int left =
+        std::clamp(at.center().x() - box.width() / 2, 0, std::max(width() - box.width(), 0));
+    tipArea_ = QRect(QPoint(left, top), box);
+    update(outset(tipArea_));
+}
+
+void ClientArea::hideTip() {
+    if (!tipLabel_) return;
+    tipLabel_ = nullptr;
+    tip_.clear();
+    update(outset(tipArea_));
+}
+
+void ClientArea::paintTip(QPainter& painter) const {
+    // A tooltip's classic look: black text on pale yellow in a thin black frame.
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(0xFF, 0xFF, 0xE1));
+    painter.drawRect(tipArea_.adjusted(0, 0, -1, -1));
+    painter.setFont(tipFont());
+    painter.drawText(tipArea_, Qt::AlignCenter, tip_);
+    painter.restore();
 }
 
 void ClientArea::repaintFocusCue() {

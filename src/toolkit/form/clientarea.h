@@ -40,6 +40,10 @@ class ClientArea : public QWidget {
     // A label is going: a gesture that it holds the pointer for goes on with no control to
     // hear it.
     void labelRemoved(const Label& label);
+    // Lines of text in a box beside a label, on the screen alone, until the next key or mouse
+    // press in the window.
+    void showTip(const Label& label, const QString& text);
+    void hideTip();
 
   protected:
     bool event(QEvent* event) override;
@@ -76,6 +80,7 @@ class ClientArea : public QWidget {
     template <typename Handle> bool handle(Handle handleEvent);
     // The label with the keyboard focus, painted anew for its focus cue.
     void repaintFocusCue();
+    void paintTip(QPainter& painter) const;
     // The control that the pointer's events go to: a label, or the form when null.
     Label* targetAt(const QMouseEvent* event) const;
     void press(QMouseEvent* event);
@@ -112,6 +117,10 @@ class ClientArea : public QWidget {
     // captions lay.
     std::vector<const Label*> changedCaptions_;
     QRect oldCaptions_;
+    // The tip that shows, the label it stands beside, and where its box lies in logical pixels.
+    QString tip_;
+    const Label* tipLabel_ = nullptr;
+    QRect tipArea_;
     // After a press, every event goes to the pressed control until all buttons are up.
     bool captured_ = false;
     // The label pressed, or null for the form; a label that goes lets go of it (labelRemoved).

@@ -63,6 +63,16 @@ void Form::SetAccessibleName(const std::string& name) {
     window_->setAccessibleName(QString::fromStdString(name));
 }
 
+void Form::ShowTip(const Label& label, const std::string& text) {
+    clientArea_->showTip(label, QString::fromStdString(text));
+}
+
+void Form::Announce(Label& label) {
+    // The focus landing on a label is read whole already.
+    if (labels_.focused() != &label) return label.SetFocus();
+    reader_->announceAnew(label);
+}
+
 QWidget* Form::host() const {
     return clientArea_;
 }

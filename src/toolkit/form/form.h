@@ -46,6 +46,12 @@ class Form : public Container, public LabelSite {
     const Font& DefaultFont() const { return defaultFont_; }
     // What a screen reader calls the window; the caption stays empty.
     void SetAccessibleName(const std::string& name);
+    // Shows lines of text in a box beside a label, on the screen alone, until the next key or
+    // mouse press in the window; Point never reads it, and a new one takes the last one's place.
+    void ShowTip(const Label& label, const std::string& text);
+    // Gives a label the focus and has a screen reader read it anew, its name and then its
+    // description, even where it had the focus already.
+    void Announce(Label& label);
 
     ClickHandler Load;
     ClickHandler DblClick;

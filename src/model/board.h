@@ -1,4 +1,5 @@
-// Board model of the puzzle: piece placement, sliding moves and layout keys.
+// The board model of the puzzle, free of Qt: where the pieces stand, how a slide moves them, and
+// keys that tell layouts apart.
 #pragma once
 
 #include "boardnumbers.h"
@@ -17,9 +18,14 @@ class Board {
 
     // The starting layout: "0 0 4 4" / "0 0 3 3" / "1 2 . ." / "7 8 5 5" / "7 8 6 6".
     static Board home();
+    // The layout with each piece's top-left corner in the cell given for it, in the order of
+    // the pieces; the pieces must lie on the board and not overlap.
+    static Board at(const std::array<Cell, PieceCount>& cells);
 
     int column(int piece) const;
     int row(int piece) const;
+    // The piece that covers a cell, or -1 where the cell is free or off the board.
+    int pieceAt(int column, int row) const;
 
     // How many cells the piece would slide before being blocked (0 when it cannot move).
     int slideDistance(int piece, Direction direction) const;

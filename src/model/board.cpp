@@ -1,5 +1,9 @@
-// Board model of the puzzle: piece placement, sliding moves and layout keys.
+// The board model of the puzzle, free of Qt: where the pieces stand, how a slide moves them, and
+// keys that tell layouts apart.
 #include "board.h"
+
+#include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -51,12 +55,34 @@ Board Board::home() {
     return board;
 }
 
+Board Board::at(const std::array<Cell, PieceCount>& cells) {
+    Board board;
+    for (int piece = 0; piece < PieceCount; ++piece) {
+        const Cell cell = cells[piece];
+        assert(cell.column >= 0 && cell.row >= 0 && cell.column + shapes[piece].width <= Columns &&
+               cell.row + shapes[piece].height <= Rows);
+        board.anchors_[piece] = static_cast<std::uint8_t>(cell.row * Columns + cell.column);
+    }
+    // Each cell holds one piece at most: as many cells are covered as the pieces' areas add up to.
+    int area = 0;
+    for (const Shape& shape : shapes)
+        area += shape.width * shape.height;
+    const Grid grid = board.grid();
+    assert(std::count(grid.begin(), grid.end(), -1) == Columns * Rows - area);
+    return board;
+}
+
 int Board::column(int piece) const {
     return validPiece(piece) ? anchors_[piece] % Columns : -1;
 }
 
 int Board::row(int piece) const {
     return validPiece(piece) ? anchors_[piece] / Columns : -1;
+}
+
+int Board::pieceAt(int column, int row) const {
+    if (column < 0 || row < 0 || column >= Columns || row >= Rows) return -1;
+    return grid()[row * Columns + column];
 }
 
 Board::Grid Board::grid() const {
