@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -68,6 +69,65 @@ TEST(SolverTest, ShortestSolutionIsLegalAndReachesGoal) {
 TEST(SolverTest, StoredFixtureMatchesSolution) {
     // The stored solution is read as the game's tests read it; a bad line throws, and fails.
     EXPECT_EQ(loadSolution(SOLUTION_FIXTURE_PATH), Solver().solution());
+}
+
+// Every board that the game can reach from the start, one of each set that differ only by alike
+// pieces swapped, as the game's own moves reach them.
+std::vector<Board> reachableBoards() {
+    std::vector<Board> boards{Board::home()};
+    std::map<std::uint64_t, bool> seen{{Board::home().key(), true}};
+    for (std::size_t i = 0; i < boards.size(); ++i)
+        for (int piece = 0; piece < Board::PieceCount; ++piece)
+            for (int d = 0; d < 4; ++d) {
+                Board next = boards[i];
+                if (next.move(piece, static_cast<Direction>(d)) &&
+                    seen.emplace(next.key(), true).second)
+                    boards.push_back(next);
+            }
+    return boards;
+}
+
+TEST(HintTest, EveryBoardHasAShortestWayThatItsFirstMoveKeeps) {
+    // The hint from a board is the first move of the search's way and the number of its moves.
+    const std::vector<Board> boards = reachableBoards();
+    ASSERT_EQ(boards.size(), 1320u);
+    std::map<std::uint64_t, int> announced;
+    std::map<std::uint64_t, Move> hints;
+    for (const Board& board : boards) {
+        const Solver solver(board);
+        ASSERT_TRUE(solver.solved());
+        announced[board.key()] = solver.minimumMoves();
+        if (!solver.solution().empty()) hints[board.key()] = solver.solution().front();
+    }
+    for (const Board& board : boards) {
+        const int left = announced.at(board.key());
+        EXPECT_EQ(left == 0, board.isSolved());
+        if (left == 0) continue;
+        // Following the hint leaves one move fewer, so the hints lead to the goal in exactly
+        // the number that the first announced.
+        Board next = board;
+        const Move hint = hints.at(board.key());
+        ASSERT_EQ(next.move(hint.piece, hint.direction), hint.cells);
+        EXPECT_EQ(announced.at(next.key()), left - 1);
+        // And no move does better: every board one move away has at least one fewer left, so
+        // the number is the least there is.
+        int best = left;
+        for (const auto& [move, other] : board.moves())
+            best = std::min(best, announced.at(other.key()) + 1);
+        EXPECT_EQ(best, left);
+    }
+}
+
+TEST(HintTest, BoardReadFromCellsIsTheBoardThatStandsThere) {
+    Board moved = Board::home();
+    moved.move(2, Direction::Right);
+    std::array<Cell, Board::PieceCount> cells;
+    for (int piece = 0; piece < Board::PieceCount; ++piece)
+        cells[piece] = {moved.column(piece), moved.row(piece)};
+    EXPECT_EQ(Board::at(cells), moved);
+    EXPECT_EQ(moved.pieceAt(3, 2), 2);
+    EXPECT_EQ(moved.pieceAt(1, 2), -1);
+    EXPECT_EQ(moved.pieceAt(4, 0), -1);
 }
 
 TEST_P(HomeMoveTest, SlidesAsFarAsItCan) {

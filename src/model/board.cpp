@@ -134,6 +134,24 @@ int Board::move(int piece, Direction direction) {
     return distance;
 }
 
+std::vector<std::pair<Move, Board>> Board::moves() const {
+    // The grid is laid out once for all the pieces and directions that a search tries.
+    const Grid cells = grid();
+    std::vector<std::pair<Move, Board>> result;
+    for (int piece = 0; piece < PieceCount; ++piece)
+        for (int d = 0; d < static_cast<int>(Steps.size()); ++d) {
+            const auto direction = static_cast<Direction>(d);
+            const int distance = slideDistance(cells, piece, direction);
+            if (distance == 0) continue;
+            Board next = *this;
+            const Step step = stepOf(direction);
+            next.anchors_[piece] =
+                static_cast<std::uint8_t>(anchors_[piece] + distance * (step.y * Columns + step.x));
+            result.push_back({{piece, direction, distance}, next});
+        }
+    return result;
+}
+
 bool Board::isSolved() const {
     // The game's own test, on the place in twips where the big square's cell lies on the board.
     return atGoal(cellLeft(column(0)), cellTop(row(0)));

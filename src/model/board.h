@@ -8,9 +8,20 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 std::string_view directionName(Direction direction);
 std::optional<Direction> directionFromName(std::string_view name);
+
+// A slide of one piece as far as it goes, and how many cells that is.
+struct Move {
+    int piece;
+    Direction direction;
+    int cells;
+
+    bool operator==(const Move& other) const = default;
+};
 
 class Board {
   public:
@@ -31,6 +42,9 @@ class Board {
     int slideDistance(int piece, Direction direction) const;
     // Slides the piece as far as it goes and returns the number of cells it moved.
     int move(int piece, Direction direction);
+    // Every move that slides a piece from this layout, in the order of the pieces and then of
+    // the directions, with the layout each leaves.
+    std::vector<std::pair<Move, Board>> moves() const;
 
     bool isSolved() const;
     // Identifies the layout up to swapping pieces of the same shape.

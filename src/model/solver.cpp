@@ -18,9 +18,6 @@ struct Node {
 } // namespace
 
 Solver::Solver(const Board& start) : start_(start) {
-    constexpr std::array directions{Direction::Left, Direction::Right, Direction::Up,
-                                    Direction::Down};
-
     // The queue doubles as the visited list: each node keeps the board as actually reached,
     // so following parent links replays real piece indices even though alike pieces share keys.
     std::vector<Node> nodes;
@@ -30,15 +27,11 @@ Solver::Solver(const Board& start) : start_(start) {
 
     std::uint32_t goal = start.isSolved() ? 0 : NoParent;
     for (std::uint32_t current = 0; current < nodes.size(); ++current) {
-        for (int piece = 0; piece < Board::PieceCount; ++piece) {
-            for (Direction direction : directions) {
-                Board next = nodes[current].board;
-                const int cells = next.move(piece, direction);
-                if (cells == 0 || !seen.insert(next.key()).second) continue;
-                nodes.push_back({next, current, {piece, direction, cells}});
-                if (goal == NoParent && next.isSolved())
-                    goal = static_cast<std::uint32_t>(nodes.size() - 1);
-            }
+        for (const auto& [move, next] : nodes[current].board.moves()) {
+            if (!seen.insert(next.key()).second) continue;
+            nodes.push_back({next, current, move});
+            if (goal == NoParent && next.isSolved())
+                goal = static_cast<std::uint32_t>(nodes.size() - 1);
         }
     }
     statesReached_ = nodes.size();

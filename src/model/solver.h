@@ -6,14 +6,6 @@
 #include <cstddef>
 #include <vector>
 
-struct Move {
-    int piece;
-    Direction direction;
-    int cells;
-
-    bool operator==(const Move& other) const = default;
-};
-
 class Solver {
   public:
     // Explores every layout reachable from the start and keeps one shortest path to the goal.
