@@ -324,8 +324,19 @@ void TestAccessible::descriptionAfterAMove_data() {
     QTest::newRow("a new game") << QStringList{"focus on 2", "Right", "F1"} << u"reset"_qs
                                 << u"big square, column 1, row 1, 0 moves"_qs
                                 << u"Cannot slide."_qs + home;
-    QTest::newRow("a blocked key: nothing heard")
-        << QStringList{"focus on 0"} << u"Down"_qs << QString() << QString();
+    // A key that moves nothing changes no other piece's description, yet the piece is heard
+    // anew, with what the key did or what H says first.
+    QTest::newRow("a blocked key: heard anew")
+        << QStringList{"focus on 0"} << u"Down"_qs << u"big square, column 1, row 1, 0 moves"_qs
+        << u"Cannot slide down. Cannot slide."_qs + home;
+    QTest::newRow("H on the piece it names")
+        << QStringList{"focus on 2"} << u"H"_qs << u"small square, column 2, row 3"_qs
+        << u"Slide right. 63 moves left at best. Can slide right."_qs + home;
+    QTest::newRow("H from another piece")
+        << QStringList{"focus on 0"} << u"H"_qs << u"small square, column 2, row 3"_qs
+        << u"Slide right. 63 moves left at best. Can slide right."_qs + home;
+    QTest::newRow("a key that is nothing to the board: nothing heard")
+        << QStringList{"focus on 0"} << u"Q"_qs << QString() << QString();
 }
 
 void TestAccessible::descriptionAfterAMove() {
@@ -345,6 +356,10 @@ void TestAccessible::descriptionAfterAMove() {
             game.key(Qt::Key_Right);
         else if (s == u"Down")
             game.key(Qt::Key_Down);
+        else if (s == u"H")
+            game.key(Qt::Key_H);
+        else if (s == u"Q")
+            game.key(Qt::Key_Q);
         else if (s == u"drag 3 down")
             game.drag(3, 0, 600);
         else if (s == u"undo")
@@ -389,7 +404,8 @@ void TestAccessible::descriptionAfterAMove() {
         others << h.name;
     }
     others.removeDuplicates();
-    QCOMPARE(others.size(), game.form.Label1.Count() - 1);
+    const bool moved = step != u"Down" && step != u"H";
+    QCOMPARE(others.size(), moved ? game.form.Label1.Count() - 1 : 0);
 }
 
 void TestAccessible::descriptionInLanguages_data() {
