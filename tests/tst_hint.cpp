@@ -113,6 +113,8 @@ class TestHint : public QObject {
     void blockedArrowIsSaid_data();
     void blockedArrowIsSaid();
     void modelAgreesWithTheBoard();
+    void inLanguages_data();
+    void inLanguages();
 };
 
 void TestHint::init() {
@@ -304,6 +306,43 @@ void TestHint::modelAgreesWithTheBoard() {
                          now.pieceAt(column, row) < 0);
             }
     }
+}
+
+void TestHint::inLanguages_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("lastMove"); // the big square one move above the goal, or a new game
+    QTest::addColumn<QString>("said");  // how the piece's description begins after H
+    QTest::newRow("English, the last move")
+        << u"en_GB"_qs << true << u"Slide down. 1 move left. Can slide down."_qs;
+    QTest::newRow("German, a new game")
+        << u"de_DE"_qs << false
+        << u"Nach rechts verschieben. Noch mindestens 63 Züge. Lässt sich nach rechts verschieben."_qs;
+    QTest::newRow("German, the last move")
+        << u"de_DE"_qs << true
+        << u"Nach unten verschieben. Noch 1 Zug. Lässt sich nach unten verschieben."_qs;
+    QTest::newRow("Russian, a new game: 63 in the form of 3")
+        << u"ru_RU"_qs << false
+        << u"Сдвиньте вправо. Осталось минимум 63 хода. Можно сдвинуть вправо."_qs;
+    QTest::newRow("Arabic, a new game: 63 in the form of 11 to 99")
+        << u"ar_EG"_qs << false
+        << u"حرّكها إلى اليمين. تبقّت 63 نقلة على الأقل. يمكن التحريك إلى اليمين."_qs;
+    // No space after "。" where the sentences meet.
+    QTest::newRow("Japanese, a new game")
+        << u"ja_JP"_qs << false << u"右に動かしてください。残り最短63手。右に動かせます。"_qs;
+    QTest::newRow("Chinese, the last move")
+        << u"zh_CN"_qs << true << u"向下滑动。至少还需 1 步。可以向下滑动。"_qs;
+}
+
+void TestHint::inLanguages() {
+    QFETCH(QString, locale);
+    QFETCH(bool, lastMove);
+    QFETCH(QString, said);
+    QLocale::setDefault(QLocale(locale));
+    GameFixture game;
+    if (lastMove) game.arrangeOneAboveGoal();
+    game.key(Qt::Key_H);
+    const QString description = described(game, game.focusedPiece());
+    QVERIFY2(description.startsWith(said), qPrintable(description));
 }
 
 QTEST_MAIN(TestHint)

@@ -92,5 +92,62 @@
         <extracomment>Said after the ways a piece can slide: the two cells that no piece covers, the first by its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in the pieces&apos; names.</extracomment>
         <translation>空格：第 %1 列，第 %2 行和第 %3 列，第 %4 行。</translation>
     </message>
+    <message>
+        <source>Slide left.</source>
+        <extracomment>What H says first: press the Left key on the piece it names, which now has the focus.</extracomment>
+        <translation>向左滑动。</translation>
+    </message>
+    <message>
+        <source>Slide right.</source>
+        <extracomment>What H says first: press the Right key on the piece it names, which now has the focus.</extracomment>
+        <translation>向右滑动。</translation>
+    </message>
+    <message>
+        <source>Slide up.</source>
+        <extracomment>What H says first: press the Up key on the piece it names, which now has the focus.</extracomment>
+        <translation>向上滑动。</translation>
+    </message>
+    <message>
+        <source>Slide down.</source>
+        <extracomment>What H says first: press the Down key on the piece it names, which now has the focus.</extracomment>
+        <translation>向下滑动。</translation>
+    </message>
+    <message>
+        <source>Cannot slide left.</source>
+        <extracomment>Said of the piece with the focus when the Left key moved nothing: something blocks it that way.</extracomment>
+        <translation>无法向左滑动。</translation>
+    </message>
+    <message>
+        <source>Cannot slide right.</source>
+        <extracomment>Said of the piece with the focus when the Right key moved nothing: something blocks it that way.</extracomment>
+        <translation>无法向右滑动。</translation>
+    </message>
+    <message>
+        <source>Cannot slide up.</source>
+        <extracomment>Said of the piece with the focus when the Up key moved nothing: something blocks it that way.</extracomment>
+        <translation>无法向上滑动。</translation>
+    </message>
+    <message>
+        <source>Cannot slide down.</source>
+        <extracomment>Said of the piece with the focus when the Down key moved nothing: something blocks it that way.</extracomment>
+        <translation>无法向下滑动。</translation>
+    </message>
+    <message>
+        <source>Solved.</source>
+        <extracomment>What H says on a board whose big square stands in the goal: nothing is left to do.</extracomment>
+        <translation>已完成。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves left at best.</source>
+        <extracomment>What H says after the way to slide: how many moves a shortest way to the goal still takes from here (%n), this one included.</extracomment>
+        <translation>
+            <numerusform>至少还需 %n 步。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two whole sentences that a screen reader says one after the other, the first (%1) and the second (%2), joined as the language writes sentences in a row: a space after the full stop in most languages, none after Chinese and Japanese &quot;。&quot;.</extracomment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 </TS>
