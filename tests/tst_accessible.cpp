@@ -427,7 +427,7 @@ void TestAccessible::descriptionInLanguages_data() {
         << u"Сдвинуть нельзя. Свободные клетки: столбец 3, ряд 3 и столбец 4, ряд 3."_qs;
     // The columns and rows in the order that the pieces' names give them.
     QTest::newRow("Japanese, a flat bar")
-        << u"ja_JP"_qs << 5 << u"上に動かせます。 空きマス：3列目、3行目と4列目、3行目。"_qs;
+        << u"ja_JP"_qs << 5 << u"上に動かせます。空きマス：3列目、3行目と4列目、3行目。"_qs;
     QTest::newRow("Hungarian, a small square")
         << u"hu_HU"_qs << 2
         << u"Jobbra csúsztatható. Szabad mezők: 3. oszlop, 3. sor és 4. oszlop, 3. sor."_qs;
