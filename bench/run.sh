@@ -131,3 +131,23 @@ for i in range(0, len(runs), 4):
 print(f"{'solver, full search (median wall time)':54} {number(solver[1]):6.1f} ms")
 print(f"{'solver, peak resident memory':54} {number(solver[2]):6.1f} MB")
 PY
+
+# H: the search from every board that the game can reach, and the key through the real window
+# from the board farthest from the goal.
+"$build/bench/bench_hint" --benchmark_format=json --benchmark_out="$build/bench/hint.json" \
+    --benchmark_out_format=json >/dev/null 2>&1
+python3 - "$build/bench/hint.json" <<'PY'
+import json, sys
+data = json.load(open(sys.argv[1]))
+def find(name):
+    return next(b for b in data["benchmarks"] if b["name"] == name)
+every = find("BM_HintFromEveryBoard/iterations:5")
+key = find("BM_HintKey/repeats:5_median")
+unit = {"us": 1e-3, "ms": 1.0}[key["time_unit"]]
+boards, most = int(every["boards"]), int(every["most_moves_left"])
+print(f"{f'hint: search from each of {boards} boards (mean)':54} {every['per_hint'] * 1e3:6.2f} ms   < 16 ms")
+print(f"{'    the slowest board, its fastest of five rounds':54} {every['slowest'] * 1e3:6.2f} ms   < 16 ms")
+print(f"{'    heap the search holds at most':54} {every['heap_bytes'] / 1024:6.1f} KB")
+print(f"{f'    most moves left from any board':54} {most:6d}")
+print(f"{'hint: H on the farthest board, key to paint (median)':54} {key['real_time'] * unit:6.2f} ms   < 16 ms")
+PY
