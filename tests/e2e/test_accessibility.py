@@ -162,22 +162,24 @@ def orca(where, session_env, artifacts):
         reader.stop()
 
 
+def expect_description(orca, name, description):
+    """Right after its name, a piece says what it says of itself: a hint, which ways it can
+    slide and where the free cells are."""
+    def right_after():
+        lines = orca.speech()
+        return any(name in line and description in following
+                   for line, following in zip(lines, lines[1:]))
+    assert until(right_after, timeout=15, interval=0.1), "\"%s\" not right after \"%s\": %s" % (
+        description, name, "\n".join(orca.speech()) or "nothing")
+
+
 @on("openbox")
 def test_orca(session_env, orca, launch):
     orca.set_mark()
     game = launch(env=session_env)
     orca.expect_speech("Quervalsk", "Orca names the window")
     orca.expect_speech("big square, column 1, row 1, 0 moves", "and the big square with the focus")
-
-    def expect_description(name, description):
-        # Right after its name, a piece says which ways it can slide and where the free cells are.
-        def right_after():
-            lines = orca.speech()
-            return any(name in line and description in following
-                       for line, following in zip(lines, lines[1:]))
-        assert until(right_after, timeout=15, interval=0.1), "\"%s\" not right after \"%s\": %s" % (
-            description, name, "\n".join(orca.speech()) or "nothing")
-    expect_description("big square, column 1, row 1, 0 moves",
+    expect_description(orca, "big square, column 1, row 1, 0 moves",
                        "Cannot slide. Free cells: column 3, row 3 and column 4, row 3.")
     await_active(game, "at start")
     for key, pattern, what, description in [
@@ -193,14 +195,44 @@ def test_orca(session_env, orca, launch):
             ("Escape", "flat bar, column 3, row 3", "Escape: back on the flat bar", None),
             ("ctrl+z", "flat bar, column 3, row 2", "Ctrl+Z: the piece back in its old place",
              "Can slide down. Free cells: column 3, row 3 and column 4, row 3."),
-            ("ctrl+y", "flat bar, column 3, row 3", "Ctrl+Y: and in its new one again", None)]:
+            ("ctrl+y", "flat bar, column 3, row 3", "Ctrl+Y: and in its new one again", None),
+            ("ctrl+z", "flat bar, column 3, row 2", "Ctrl+Z: the board as new again", None),
+            ("h", "small square, column 2, row 3", "H: the piece it names, with the focus",
+             "Slide right. 63 moves left at best. Can slide right."),
+            ("h", "small square, column 2, row 3", "H again, the piece already with the focus",
+             "Slide right. 63 moves left at best."),
+            # The hint stands for as long as the board does.
+            ("Down", "small square, column 2, row 3", "Down, which slides nothing: heard",
+             "Cannot slide down. Slide right. 63 moves left at best. Can slide right."),
+            ("Down", "small square, column 2, row 3", "and heard again", "Cannot slide down.")]:
         orca.set_mark()
         game.screen.key(key)
         orca.expect_speech(pattern, what)
         if description:
-            expect_description(pattern, description)
+            expect_description(orca, pattern, description)
     # Qt gives a screen reader a tenth of a second to pass on each key, warns when it takes
     # longer (and once more when its late answer comes), and hands the key on all the same.
     slow = game.forget_printed(r"^QSpiApplication::(keyEventError|notifyKeyboardListenerCallback "
                                r"with no queued key called)")
     print("note: Qt's warnings of a slow screen reader: %d" % slow)
+
+
+@on("openbox")
+def test_orca_german(session_env, orca, launch):
+    """The hint and a blocked arrow in the desktop's language, German here."""
+    orca.set_mark()
+    game = launch(env=dict(session_env, LANGUAGE="de", LANG="de_DE.UTF-8"))
+    orca.expect_speech("großes Quadrat, Spalte 1, Zeile 1, 0 Züge", "the big square with the focus")
+    await_active(game, "at start")
+    for key, pattern, what, description in [
+            ("h", "kleines Quadrat, Spalte 2, Zeile 3", "H: the piece it names",
+             "Nach rechts verschieben. Noch mindestens 63 Züge. Lässt sich nach rechts "
+             "verschieben."),
+            ("Down", "kleines Quadrat, Spalte 2, Zeile 3", "Down, which slides nothing",
+             "Lässt sich nicht nach unten verschieben.")]:
+        orca.set_mark()
+        game.screen.key(key)
+        orca.expect_speech(pattern, what)
+        expect_description(orca, pattern, description)
+    game.forget_printed(r"^QSpiApplication::(keyEventError|notifyKeyboardListenerCallback "
+                        r"with no queued key called)")
