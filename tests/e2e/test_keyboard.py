@@ -5,6 +5,8 @@ from marks import on
 from wait import until
 
 PANEL = (2000, 1000)
+# A hint's box: a tooltip's pale yellow.
+TIP = "#FFFFE1"
 
 
 def await_active(game, what):
@@ -66,3 +68,16 @@ def test_keys(launch, artifacts):
     key("ctrl+shift+z")
     game.await_colour(game.cell(2, 2), game.olive, "Ctrl+Shift+Z: the flat bar on row 3 again")
     game.await_counter("solid", "the counter does not read 1 after Ctrl+Shift+Z")
+    # H: a box beside the piece that it names says the way and the moves left, two lines of
+    # text, until the next key.
+    key("h")
+    box = until(lambda: game.snap().box_of(TIP), lambda box: box is not None, interval=0.1)
+    assert box is not None, "H shows no hint"
+    x, y, width, height = box
+    # The client area is 4440 by 5565 twips.
+    assert game.x(0) <= x and x + width <= game.x(4440) and game.y(0) <= y and \
+        y + height <= game.y(5565), "the hint's box %s is not on the board" % (box,)
+    assert height >= 24 * game.scale, "the hint's box %s holds less than two lines" % (box,)
+    key("Tab")
+    assert until(lambda: game.snap().box_of(TIP), lambda box: box is None, interval=0.1) is None, \
+        "the hint stays after the next key"
