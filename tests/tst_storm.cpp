@@ -339,6 +339,10 @@ void Storm::keyStep() {
     } else if (kind < 85) {
         lastAction_ = QStringLiteral("Escape");
         key(Qt::Key_Escape);
+    } else if (kind < 90) {
+        // A hint moves nothing, whatever the board, the help or the buttons held.
+        lastAction_ = QStringLiteral("H");
+        key(Qt::Key_H);
     } else if (kind >= 100) {
         const int which = pick(3);
         lastAction_ = which == 0   ? QStringLiteral("Ctrl+Z")
