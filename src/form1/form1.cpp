@@ -287,7 +287,15 @@ std::string Form1::SlideDescription(unsigned ways, const std::vector<Cell>& free
     //: Said after the ways a piece can slide: the two cells that no piece covers, the first by
     //: its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in
     //: the pieces' names.
-    return slides + " " +
-           Arg(Translate("Form1", "Free cells: column %1, row %2 and column %3, row %4."),
-               {first.column + 1, first.row + 1, second.column + 1, second.row + 1});
+    return JoinSentences(
+        slides, Arg(Translate("Form1", "Free cells: column %1, row %2 and column %3, row %4."),
+                    {first.column + 1, first.row + 1, second.column + 1, second.row + 1}));
+}
+
+std::string Form1::JoinSentences(const std::string& first, const std::string& second) const {
+    //: Two whole sentences said one after the other, the first (%1) then the second (%2), each
+    //: with its own full stop. Join them as your language writes one sentence after another:
+    //: most languages put a space between them; Chinese and Japanese put none after "。"
+    //: ("%1%2").
+    return Arg(Translate("Form1", "%1 %2"), {first, second});
 }

@@ -79,4 +79,6 @@ class Form1 : public Form {
     // What a screen reader says of a piece after its name: the ways it can slide now, as bits
     // 1 << Direction, then the free cells in reading order. The rules read both off the board.
     std::string SlideDescription(unsigned ways, const std::vector<Cell>& freeCells) const;
+    // Two whole sentences as one text, joined as the player's language joins sentences.
+    std::string JoinSentences(const std::string& first, const std::string& second) const;
 };
