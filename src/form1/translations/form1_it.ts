@@ -52,37 +52,37 @@
     <message>
         <source>Can slide up.</source>
         <extracomment>Said of the piece with the focus after its name: only the Up key moves it now.</extracomment>
-        <translation>Può scorrere in alto.</translation>
+        <translation>Può scorrere verso l’alto.</translation>
     </message>
     <message>
         <source>Can slide down.</source>
         <extracomment>Said of the piece with the focus after its name: only the Down key moves it now.</extracomment>
-        <translation>Può scorrere in basso.</translation>
+        <translation>Può scorrere verso il basso.</translation>
     </message>
     <message>
         <source>Can slide up and left.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Left keys move it now.</extracomment>
-        <translation>Può scorrere in alto e a sinistra.</translation>
+        <translation>Può scorrere verso l’alto e verso sinistra.</translation>
     </message>
     <message>
         <source>Can slide up and right.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Right keys move it now.</extracomment>
-        <translation>Può scorrere in alto e a destra.</translation>
+        <translation>Può scorrere verso l’alto e verso destra.</translation>
     </message>
     <message>
         <source>Can slide down and left.</source>
         <extracomment>Said of the piece with the focus after its name: the Down and the Left keys move it now.</extracomment>
-        <translation>Può scorrere in basso e a sinistra.</translation>
+        <translation>Può scorrere verso il basso e verso sinistra.</translation>
     </message>
     <message>
         <source>Can slide down and right.</source>
         <extracomment>Said of the piece with the focus after its name: the Down and the Right keys move it now.</extracomment>
-        <translation>Può scorrere in basso e a destra.</translation>
+        <translation>Può scorrere verso il basso e verso destra.</translation>
     </message>
     <message>
         <source>Can slide up and down.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Down keys move it now.</extracomment>
-        <translation>Può scorrere in alto e in basso.</translation>
+        <translation>Può scorrere verso l’alto e verso il basso.</translation>
     </message>
     <message>
         <source>Can slide left and right.</source>
