@@ -64,12 +64,12 @@
     <message>
         <source>Can slide up and left.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Left keys move it now.</extracomment>
-        <translation>Можна зсунути вгору і ліворуч.</translation>
+        <translation>Можна зсунути вгору й ліворуч.</translation>
     </message>
     <message>
         <source>Can slide up and right.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Right keys move it now.</extracomment>
-        <translation>Можна зсунути вгору і праворуч.</translation>
+        <translation>Можна зсунути вгору й праворуч.</translation>
     </message>
     <message>
         <source>Can slide down and left.</source>
@@ -84,7 +84,7 @@
     <message>
         <source>Can slide up and down.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Down keys move it now.</extracomment>
-        <translation>Можна зсунути вгору і вниз.</translation>
+        <translation>Можна зсунути вгору й униз.</translation>
     </message>
     <message>
         <source>Can slide left and right.</source>
