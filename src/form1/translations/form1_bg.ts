@@ -97,7 +97,7 @@
     <message>
         <source>Free cells: column %1, row %2 and column %3, row %4.</source>
         <extracomment>Said after the ways a piece can slide: the two cells that no piece covers, the first by its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in the pieces&apos; names.</extracomment>
-        <translation>Свободни клетки: колона %1, ред %2 и колона %3, ред %4.</translation>
+        <translation>Свободни полета: колона %1, ред %2 и колона %3, ред %4.</translation>
     </message>
 </context>
 </TS>

@@ -99,7 +99,7 @@
     <message>
         <source>Free cells: column %1, row %2 and column %3, row %4.</source>
         <extracomment>Said after the ways a piece can slide: the two cells that no piece covers, the first by its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in the pieces&apos; names.</extracomment>
-        <translation>Brīvās rūtiņas: kolonna %1, rinda %2 un kolonna %3, rinda %4.</translation>
+        <translation>Brīvie lauciņi: kolonna %1, rinda %2 un kolonna %3, rinda %4.</translation>
     </message>
 </context>
 </TS>
