@@ -80,12 +80,12 @@
     <message>
         <source>Can slide up and down.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Down keys move it now.</extracomment>
-        <translation>위와 아래로 밀 수 있습니다.</translation>
+        <translation>위아래로 밀 수 있습니다.</translation>
     </message>
     <message>
         <source>Can slide left and right.</source>
         <extracomment>Said of the piece with the focus after its name: the Left and the Right keys move it now.</extracomment>
-        <translation>왼쪽과 오른쪽으로 밀 수 있습니다.</translation>
+        <translation>좌우로 밀 수 있습니다.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -95,7 +95,7 @@
     <message>
         <source>Free cells: column %1, row %2 and column %3, row %4.</source>
         <extracomment>Said after the ways a piece can slide: the two cells that no piece covers, the first by its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in the pieces&apos; names.</extracomment>
-        <translation>빈칸: %1열, %2행과 %3열, %4행.</translation>
+        <translation>빈칸: %1열 %2행과 %3열 %4행.</translation>
     </message>
 </context>
 </TS>

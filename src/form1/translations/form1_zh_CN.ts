@@ -80,12 +80,12 @@
     <message>
         <source>Can slide up and down.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Down keys move it now.</extracomment>
-        <translation>可以向上和向下滑动。</translation>
+        <translation>可以上下滑动。</translation>
     </message>
     <message>
         <source>Can slide left and right.</source>
         <extracomment>Said of the piece with the focus after its name: the Left and the Right keys move it now.</extracomment>
-        <translation>可以向左和向右滑动。</translation>
+        <translation>可以左右滑动。</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -95,7 +95,7 @@
     <message>
         <source>Free cells: column %1, row %2 and column %3, row %4.</source>
         <extracomment>Said after the ways a piece can slide: the two cells that no piece covers, the first by its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in the pieces&apos; names.</extracomment>
-        <translation>空格：第 %1 列，第 %2 行和第 %3 列，第 %4 行。</translation>
+        <translation>空格：第 %1 列第 %2 行和第 %3 列第 %4 行。</translation>
     </message>
 </context>
 </TS>
