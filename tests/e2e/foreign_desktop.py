@@ -17,6 +17,7 @@ import argparse
 import os
 import select
 import shutil
+import signal
 import socket
 import struct
 import subprocess
@@ -137,6 +138,14 @@ def main():
     server = x = None
     reached = []
     status = 1
+    # Ended from outside, the command ends first, then the desktop.
+    child = []
+
+    def ended(number, frame):
+        if not child:
+            sys.exit("ended by signal %d" % number)
+        child[0].terminate()
+    signal.signal(signal.SIGTERM, ended)
     try:
         if args.display == "live":
             server, env["DISPLAY"] = start_xvfb(folder)
@@ -152,7 +161,10 @@ def main():
               "DBUS_SESSION_BUS_ADDRESS, AT_SPI_BUS_ADDRESS and QT_QPA_PLATFORM=wayland set" % (
                   repr(env["DISPLAY"]) if "DISPLAY" in env else "not set"), flush=True)
         held = sorted(os.listdir(runtime))
-        status = subprocess.call(command, env=env)
+        child.append(subprocess.Popen(command, env=env))
+        status = child[0].wait()
+        if status < 0:
+            sys.exit("the command ended by signal %d" % -status)
         for trap in traps:
             trap.stop()
             reached += trap.caught
