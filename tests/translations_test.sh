@@ -2,6 +2,10 @@
 # Every catalogue whole: each language of data/po/LINGUAS has a Qt Linguist catalogue for every
 # library and a .po file for the menu entry and the AppStream file, and each holds every text of
 # the sources, translated, with as many plural forms as Qt Linguist's rules give its language.
+# Then what lupdate, lrelease and msgfmt let through (check_catalogues.py): the numbered places
+# of each text, French spacing, Japanese and Chinese marks, and the first letter of a
+# right-to-left AppStream paragraph; and that each of those checks catches its fault in a
+# broken copy of one catalogue.
 # Usage: translations_test.sh <source dir> <lupdate> <lrelease>
 set -euo pipefail
 
@@ -88,6 +92,39 @@ for language in "${languages[@]}"; do
     msgcmp "$po" "$scratch/quervalsk.pot" >"$scratch/msgcmp.log" 2>&1 ||
         { fail "po/$language: not every text of the templates translated"; cat "$scratch/msgcmp.log"; }
 done
+
+# What lrelease and msgfmt let through.
+check=(/usr/bin/python3 "$source/tests/check_catalogues.py" --lrelease "$lrelease"
+    --metainfo "$source/data/io.github.quervalsk.Quervalsk.metainfo.xml.in")
+"${check[@]}" "$source"/src/*/translations/*.ts "$source"/data/po/*.po \
+    >"$scratch/check.log" 2>&1 || { fail "catalogue checks"; cat "$scratch/check.log"; }
+
+# Each of those checks catches its fault in a copy of one catalogue, broken by a sed script as
+# a translator might break it: caught WHAT CATALOGUE SCRIPT WORDS, where WORDS are what the
+# check must say of it.
+mkdir "$scratch/broken"
+caught() {
+    local what=$1 catalogue=$source/$2 script=$3 words=$4 copy
+    copy=$scratch/broken/$(basename "$catalogue")
+    sed "$script" "$catalogue" >"$copy"
+    if cmp -s "$catalogue" "$copy"; then
+        fail "$2 is not broken by $script, which was to make $what"
+    elif "${check[@]}" "$copy" >"$scratch/broken.log" 2>&1 ||
+        ! grep -qF -- "$words" "$scratch/broken.log"; then
+        fail "the check let $what through"
+        cat "$scratch/broken.log"
+    fi
+}
+caught "a dropped place" src/form1/translations/form1_de.ts 's/Zeile %4\./Zeile %3./' \
+    'holds %1 %2 %3 %3, not %1 %2 %3 %4'
+caught "a count left out of a form for many" src/form1/translations/form1_ru.ts \
+    '0,/%n ходов/s//ходов/' 'form 2 leaves out %n'
+caught "a plain space before a French colon" src/form1/translations/form1_fr.ts \
+    's/libres&#xa0;:/libres :/' 'no no-break space before ":"'
+caught "an ASCII colon in Japanese" src/form1/translations/form1_ja.ts 's/空きマス：/空きマス:/' \
+    'ASCII ":"'
+caught "an Arabic paragraph that begins with the name" data/po/ar.po \
+    's/^msgstr "لعبة Quervalsk/msgstr "Quervalsk/' 'not a letter of the arabic script'
 
 [ $failed = 0 ] || exit 1
 echo "all ${#languages[@]} languages whole: $(ls "$source"/src/*/translations/*.ts | wc -l) catalogues, ${#languages[@]} .po files"

@@ -425,9 +425,16 @@ void TestAccessible::descriptionInLanguages_data() {
     QTest::newRow("Russian, an upright bar")
         << u"ru_RU"_qs << 7
         << u"Сдвинуть нельзя. Свободные клетки: столбец 3, ряд 3 и столбец 4, ряд 3."_qs;
-    // The columns and rows in the order that the pieces' names give them.
+    // The columns and rows in the order that the pieces' names give them, and no space after
+    // a sentence's "。".
     QTest::newRow("Japanese, a flat bar")
-        << u"ja_JP"_qs << 5 << u"上に動かせます。空きマス：3列目、3行目と4列目、3行目。"_qs;
+        << u"ja_JP"_qs << 5 << u"上に動かせます。空きマス：3列目3行目と4列目3行目。"_qs;
+    QTest::newRow("Chinese, a flat bar")
+        << u"zh_CN"_qs << 5 << u"可以向上滑动。空格：第 3 列第 3 行和第 4 列第 3 行。"_qs;
+    // Arabic keeps the space between its sentences.
+    QTest::newRow("Arabic, a small square")
+        << u"ar_EG"_qs << 2
+        << u"يمكن التحريك إلى اليمين. الخانات الفارغة: العمود 3، الصف 3 والعمود 4، الصف 3."_qs;
     QTest::newRow("Hungarian, a small square")
         << u"hu_HU"_qs << 2
         << u"Jobbra csúsztatható. Szabad mezők: 3. oszlop, 3. sor és 4. oszlop, 3. sor."_qs;

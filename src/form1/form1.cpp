@@ -398,14 +398,9 @@ std::string Form1::SlideDescription(short Index, unsigned ways,
 }
 
 std::string Form1::JoinSentences(const std::string& first, const std::string& second) const {
-    //: Two whole sentences that a screen reader says one after the other, the first (%1) and
-    //: the second (%2), joined as the language writes sentences in a row: a space after the
-    //: full stop in most languages, none after Chinese and Japanese "。".
-    std::string joined = Translate("Form1", "%1 %2");
-    const std::size_t one = joined.find("%1"), two = joined.find("%2");
-    // A translation holds both places once; the later is filled first, so that the earlier
-    // stays where it was found.
-    if (one == std::string::npos || two == std::string::npos) return first + " " + second;
-    if (one < two) return joined.replace(two, 2, second).replace(one, 2, first);
-    return joined.replace(one, 2, first).replace(two, 2, second);
+    //: Two whole sentences said one after the other, the first (%1) then the second (%2), each
+    //: with its own full stop. Join them as your language writes one sentence after another:
+    //: most languages put a space between them; Chinese and Japanese put none after "。"
+    //: ("%1%2").
+    return Arg(Translate("Form1", "%1 %2"), {first, second});
 }

@@ -15,7 +15,7 @@ import pytest
 sys.path.insert(0, os.path.dirname(__file__))
 
 import desktops as desktop_kinds  # noqa: E402
-from desktops import end, session_bus, Processes  # noqa: E402
+from desktops import clean_env, end, session_bus, Processes  # noqa: E402
 from game import Game  # noqa: E402
 
 
@@ -196,11 +196,14 @@ def launch(request, where, board, artifacts):
 
 
 @pytest.fixture
-def session_env(artifacts):
+def session_env(where, artifacts):
     """A D-Bus session bus of the case's own, ended with it, where the accessibility bus starts
-    when its first client asks for it: the environment to reach it."""
+    when its first client asks for it: the environment to reach it. What the bus starts, the
+    accessibility bus and its registry, gets the bus's own environment: the case's display and
+    runtime folder, and settings kept in memory."""
     processes = Processes(artifacts.folder)
-    env = dict(os.environ)
+    env = clean_env(DISPLAY=where.desktop.display, XDG_RUNTIME_DIR=artifacts.runtime,
+                    GSETTINGS_BACKEND="memory")
     try:
         address = session_bus(processes, env)
         yield {"DBUS_SESSION_BUS_ADDRESS": address}

@@ -14,6 +14,25 @@ from screen import Screen
 from wait import until
 
 
+# What a process that a case starts takes from the environment of whoever runs the tests: where
+# programs and libraries are, the user, the locale and the sanitizers' options. Nothing that
+# names a display, a compositor, a bus, a runtime folder or a session (DISPLAY, WAYLAND_DISPLAY,
+# XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS, AT_SPI_BUS_ADDRESS, QT_QPA_PLATFORM and the like)
+# comes along: a terminal on another desktop, or one whose desktop has gone, would lead a case's
+# processes there. Each case names its own desktop's instead.
+KEPT = {"PATH", "HOME", "USER", "LOGNAME", "SHELL", "TMPDIR", "TZ", "LD_LIBRARY_PATH", "LANG",
+        "LANGUAGE", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "PYTHONDONTWRITEBYTECODE"}
+
+
+def clean_env(**settings):
+    """An environment for a process that a case starts: what KEPT keeps of the caller's, the
+    LC_ variables, and the settings given."""
+    env = {name: value for name, value in os.environ.items()
+           if name in KEPT or name.startswith("LC_")}
+    env.update(settings)
+    return env
+
+
 class DesktopFailed(Exception):
     """The desktop itself did not start; the game has not run yet."""
 
@@ -97,10 +116,7 @@ class Desktop:
         self.moves_from_hand_over = False
 
     def base_env(self):
-        env = dict(os.environ)
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"):
-            env.pop(name, None)
-        return env
+        return clean_env()
 
     def start(self):
         os.makedirs(self.folder, exist_ok=True)

@@ -3,7 +3,7 @@ session; what it says is read from its debug log."""
 import os
 import re
 
-from desktops import Processes
+from desktops import clean_env, Processes
 from wait import until
 
 SPEECHD_CONF = '''AddModule "dummy" "sd_dummy" ""
@@ -42,10 +42,10 @@ class Orca:
         home = os.path.join(folder, "home")
         run = os.path.join(folder, "run")
         # Orca and speech-dispatcher see only this private environment; the game keeps its own.
-        self.env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=run,
-                        XDG_DATA_HOME=home + "/.local/share", XDG_CONFIG_HOME=home + "/.config",
-                        XDG_CACHE_HOME=home + "/.cache", SPEECHD_CMD="/bin/false",
-                        GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1", DISPLAY=display, **bus_env)
+        self.env = clean_env(HOME=home, XDG_RUNTIME_DIR=run, XDG_DATA_HOME=home + "/.local/share",
+                             XDG_CONFIG_HOME=home + "/.config", XDG_CACHE_HOME=home + "/.cache",
+                             SPEECHD_CMD="/bin/false", GSETTINGS_BACKEND="memory",
+                             NO_AT_BRIDGE="1", DISPLAY=display, **bus_env)
         self.mark = 0
 
     def start(self):

@@ -8,6 +8,7 @@ import subprocess
 
 import pytest
 
+from desktops import clean_env
 from marks import on
 from orca import Orca
 from test_keyboard import await_active
@@ -34,7 +35,7 @@ class Bus:
     case's session bus."""
 
     def __init__(self, where, session_env, artifacts):
-        self.env = dict(os.environ, DISPLAY=where.desktop.display, **session_env)
+        self.env = clean_env(DISPLAY=where.desktop.display, **session_env)
         self.artifacts = artifacts
         self.tree = []
 

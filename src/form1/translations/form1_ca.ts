@@ -37,57 +37,62 @@
     <message>
         <source>Cannot slide.</source>
         <extracomment>Said of the piece with the focus after its name: no arrow key moves it now.</extracomment>
-        <translation>No es pot lliscar.</translation>
+        <translation>No pot lliscar.</translation>
     </message>
     <message>
         <source>Can slide left.</source>
         <extracomment>Said of the piece with the focus after its name: only the Left key moves it now.</extracomment>
-        <translation>Es pot lliscar cap a l’esquerra.</translation>
+        <translation>Pot lliscar cap a l’esquerra.</translation>
     </message>
     <message>
         <source>Can slide right.</source>
         <extracomment>Said of the piece with the focus after its name: only the Right key moves it now.</extracomment>
-        <translation>Es pot lliscar cap a la dreta.</translation>
+        <translation>Pot lliscar cap a la dreta.</translation>
     </message>
     <message>
         <source>Can slide up.</source>
         <extracomment>Said of the piece with the focus after its name: only the Up key moves it now.</extracomment>
-        <translation>Es pot lliscar cap amunt.</translation>
+        <translation>Pot lliscar cap amunt.</translation>
     </message>
     <message>
         <source>Can slide down.</source>
         <extracomment>Said of the piece with the focus after its name: only the Down key moves it now.</extracomment>
-        <translation>Es pot lliscar cap avall.</translation>
+        <translation>Pot lliscar cap avall.</translation>
     </message>
     <message>
         <source>Can slide up and left.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Left keys move it now.</extracomment>
-        <translation>Es pot lliscar cap amunt i cap a l’esquerra.</translation>
+        <translation>Pot lliscar cap amunt i cap a l’esquerra.</translation>
     </message>
     <message>
         <source>Can slide up and right.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Right keys move it now.</extracomment>
-        <translation>Es pot lliscar cap amunt i cap a la dreta.</translation>
+        <translation>Pot lliscar cap amunt i cap a la dreta.</translation>
     </message>
     <message>
         <source>Can slide down and left.</source>
         <extracomment>Said of the piece with the focus after its name: the Down and the Left keys move it now.</extracomment>
-        <translation>Es pot lliscar cap avall i cap a l’esquerra.</translation>
+        <translation>Pot lliscar cap avall i cap a l’esquerra.</translation>
     </message>
     <message>
         <source>Can slide down and right.</source>
         <extracomment>Said of the piece with the focus after its name: the Down and the Right keys move it now.</extracomment>
-        <translation>Es pot lliscar cap avall i cap a la dreta.</translation>
+        <translation>Pot lliscar cap avall i cap a la dreta.</translation>
     </message>
     <message>
         <source>Can slide up and down.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Down keys move it now.</extracomment>
-        <translation>Es pot lliscar cap amunt i cap avall.</translation>
+        <translation>Pot lliscar cap amunt i cap avall.</translation>
     </message>
     <message>
         <source>Can slide left and right.</source>
         <extracomment>Said of the piece with the focus after its name: the Left and the Right keys move it now.</extracomment>
-        <translation>Es pot lliscar cap a l’esquerra i cap a la dreta.</translation>
+        <translation>Pot lliscar cap a l’esquerra i cap a la dreta.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two whole sentences said one after the other, the first (%1) then the second (%2), each with its own full stop. Join them as your language writes one sentence after another: most languages put a space between them; Chinese and Japanese put none after &quot;。&quot; (&quot;%1%2&quot;).</extracomment>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Free cells: column %1, row %2 and column %3, row %4.</source>
@@ -146,11 +151,6 @@
             <numerusform>Queda %n jugada.</numerusform>
             <numerusform>Queden com a mínim %n jugades.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>Two whole sentences that a screen reader says one after the other, the first (%1) and the second (%2), joined as the language writes sentences in a row: a space after the full stop in most languages, none after Chinese and Japanese &quot;。&quot;.</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -52,42 +52,47 @@
     <message>
         <source>Can slide up.</source>
         <extracomment>Said of the piece with the focus after its name: only the Up key moves it now.</extracomment>
-        <translation>Può scorrere in alto.</translation>
+        <translation>Può scorrere verso l’alto.</translation>
     </message>
     <message>
         <source>Can slide down.</source>
         <extracomment>Said of the piece with the focus after its name: only the Down key moves it now.</extracomment>
-        <translation>Può scorrere in basso.</translation>
+        <translation>Può scorrere verso il basso.</translation>
     </message>
     <message>
         <source>Can slide up and left.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Left keys move it now.</extracomment>
-        <translation>Può scorrere in alto e a sinistra.</translation>
+        <translation>Può scorrere verso l’alto e verso sinistra.</translation>
     </message>
     <message>
         <source>Can slide up and right.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Right keys move it now.</extracomment>
-        <translation>Può scorrere in alto e a destra.</translation>
+        <translation>Può scorrere verso l’alto e verso destra.</translation>
     </message>
     <message>
         <source>Can slide down and left.</source>
         <extracomment>Said of the piece with the focus after its name: the Down and the Left keys move it now.</extracomment>
-        <translation>Può scorrere in basso e a sinistra.</translation>
+        <translation>Può scorrere verso il basso e verso sinistra.</translation>
     </message>
     <message>
         <source>Can slide down and right.</source>
         <extracomment>Said of the piece with the focus after its name: the Down and the Right keys move it now.</extracomment>
-        <translation>Può scorrere in basso e a destra.</translation>
+        <translation>Può scorrere verso il basso e verso destra.</translation>
     </message>
     <message>
         <source>Can slide up and down.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Down keys move it now.</extracomment>
-        <translation>Può scorrere in alto e in basso.</translation>
+        <translation>Può scorrere verso l’alto e verso il basso.</translation>
     </message>
     <message>
         <source>Can slide left and right.</source>
         <extracomment>Said of the piece with the focus after its name: the Left and the Right keys move it now.</extracomment>
         <translation>Può scorrere a sinistra e a destra.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two whole sentences said one after the other, the first (%1) then the second (%2), each with its own full stop. Join them as your language writes one sentence after another: most languages put a space between them; Chinese and Japanese put none after &quot;。&quot; (&quot;%1%2&quot;).</extracomment>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Free cells: column %1, row %2 and column %3, row %4.</source>
@@ -146,11 +151,6 @@
             <numerusform>Manca %n mossa.</numerusform>
             <numerusform>Mancano almeno %n mosse.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>Two whole sentences that a screen reader says one after the other, the first (%1) and the second (%2), joined as the language writes sentences in a row: a space after the full stop in most languages, none after Chinese and Japanese &quot;。&quot;.</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

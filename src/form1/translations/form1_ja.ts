@@ -80,17 +80,22 @@
     <message>
         <source>Can slide up and down.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Down keys move it now.</extracomment>
-        <translation>上と下に動かせます。</translation>
+        <translation>上下に動かせます。</translation>
     </message>
     <message>
         <source>Can slide left and right.</source>
         <extracomment>Said of the piece with the focus after its name: the Left and the Right keys move it now.</extracomment>
-        <translation>左と右に動かせます。</translation>
+        <translation>左右に動かせます。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two whole sentences said one after the other, the first (%1) then the second (%2), each with its own full stop. Join them as your language writes one sentence after another: most languages put a space between them; Chinese and Japanese put none after &quot;。&quot; (&quot;%1%2&quot;).</extracomment>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>Free cells: column %1, row %2 and column %3, row %4.</source>
         <extracomment>Said after the ways a piece can slide: the two cells that no piece covers, the first by its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in the pieces&apos; names.</extracomment>
-        <translation>空きマス：%1列目、%2行目と%3列目、%4行目。</translation>
+        <translation>空きマス：%1列目%2行目と%3列目%4行目。</translation>
     </message>
     <message>
         <source>Slide left.</source>
@@ -143,11 +148,6 @@
         <translation>
             <numerusform>残り最短%n手。</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>Two whole sentences that a screen reader says one after the other, the first (%1) and the second (%2), joined as the language writes sentences in a row: a space after the full stop in most languages, none after Chinese and Japanese &quot;。&quot;.</extracomment>
-        <translation>%1%2</translation>
     </message>
 </context>
 </TS>

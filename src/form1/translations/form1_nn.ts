@@ -90,9 +90,14 @@
         <translation>Kan skyvast til venstre og til høgre.</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <extracomment>Two whole sentences said one after the other, the first (%1) then the second (%2), each with its own full stop. Join them as your language writes one sentence after another: most languages put a space between them; Chinese and Japanese put none after &quot;。&quot; (&quot;%1%2&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Free cells: column %1, row %2 and column %3, row %4.</source>
         <extracomment>Said after the ways a piece can slide: the two cells that no piece covers, the first by its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in the pieces&apos; names.</extracomment>
-        <translation>Ledige ruter: kolonne %1, rad %2 og kolonne %3, rad %4.</translation>
+        <translation>Ledige felt: kolonne %1, rad %2 og kolonne %3, rad %4.</translation>
     </message>
     <message>
         <source>Slide left.</source>
@@ -146,11 +151,6 @@
             <numerusform>%n trekk att.</numerusform>
             <numerusform>Minst %n trekk att.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>Two whole sentences that a screen reader says one after the other, the first (%1) and the second (%2), joined as the language writes sentences in a row: a space after the full stop in most languages, none after Chinese and Japanese &quot;。&quot;.</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

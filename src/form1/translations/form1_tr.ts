@@ -88,6 +88,11 @@
         <translation>Sola ve sağa kaydırılabilir.</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <extracomment>Two whole sentences said one after the other, the first (%1) then the second (%2), each with its own full stop. Join them as your language writes one sentence after another: most languages put a space between them; Chinese and Japanese put none after &quot;。&quot; (&quot;%1%2&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Free cells: column %1, row %2 and column %3, row %4.</source>
         <extracomment>Said after the ways a piece can slide: the two cells that no piece covers, the first by its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in the pieces&apos; names.</extracomment>
         <translation>Boş hücreler: %1. sütun, %2. satır ve %3. sütun, %4. satır.</translation>
@@ -143,11 +148,6 @@
         <translation>
             <numerusform>En az %n hamle kaldı.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>Two whole sentences that a screen reader says one after the other, the first (%1) and the second (%2), joined as the language writes sentences in a row: a space after the full stop in most languages, none after Chinese and Japanese &quot;。&quot;.</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

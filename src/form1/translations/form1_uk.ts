@@ -64,12 +64,12 @@
     <message>
         <source>Can slide up and left.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Left keys move it now.</extracomment>
-        <translation>Можна зсунути вгору і ліворуч.</translation>
+        <translation>Можна зсунути вгору й ліворуч.</translation>
     </message>
     <message>
         <source>Can slide up and right.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Right keys move it now.</extracomment>
-        <translation>Можна зсунути вгору і праворуч.</translation>
+        <translation>Можна зсунути вгору й праворуч.</translation>
     </message>
     <message>
         <source>Can slide down and left.</source>
@@ -84,12 +84,17 @@
     <message>
         <source>Can slide up and down.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Down keys move it now.</extracomment>
-        <translation>Можна зсунути вгору і вниз.</translation>
+        <translation>Можна зсунути вгору й униз.</translation>
     </message>
     <message>
         <source>Can slide left and right.</source>
         <extracomment>Said of the piece with the focus after its name: the Left and the Right keys move it now.</extracomment>
         <translation>Можна зсунути ліворуч і праворуч.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two whole sentences said one after the other, the first (%1) then the second (%2), each with its own full stop. Join them as your language writes one sentence after another: most languages put a space between them; Chinese and Japanese put none after &quot;。&quot; (&quot;%1%2&quot;).</extracomment>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Free cells: column %1, row %2 and column %3, row %4.</source>
@@ -149,11 +154,6 @@
             <numerusform>Лишилося щонайменше %n ходи.</numerusform>
             <numerusform>Лишилося щонайменше %n ходів.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>Two whole sentences that a screen reader says one after the other, the first (%1) and the second (%2), joined as the language writes sentences in a row: a space after the full stop in most languages, none after Chinese and Japanese &quot;。&quot;.</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -80,17 +80,22 @@
     <message>
         <source>Can slide up and down.</source>
         <extracomment>Said of the piece with the focus after its name: the Up and the Down keys move it now.</extracomment>
-        <translation>可以向上和向下滑動。</translation>
+        <translation>可以上下滑動。</translation>
     </message>
     <message>
         <source>Can slide left and right.</source>
         <extracomment>Said of the piece with the focus after its name: the Left and the Right keys move it now.</extracomment>
-        <translation>可以向左和向右滑動。</translation>
+        <translation>可以左右滑動。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two whole sentences said one after the other, the first (%1) then the second (%2), each with its own full stop. Join them as your language writes one sentence after another: most languages put a space between them; Chinese and Japanese put none after &quot;。&quot; (&quot;%1%2&quot;).</extracomment>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>Free cells: column %1, row %2 and column %3, row %4.</source>
         <extracomment>Said after the ways a piece can slide: the two cells that no piece covers, the first by its column (%1) and row (%2), the second by its column (%3) and row (%4), counted as in the pieces&apos; names.</extracomment>
-        <translation>空格：第 %1 欄，第 %2 列和第 %3 欄，第 %4 列。</translation>
+        <translation>空格：第 %1 欄第 %2 列和第 %3 欄第 %4 列。</translation>
     </message>
     <message>
         <source>Slide left.</source>
@@ -143,11 +148,6 @@
         <translation>
             <numerusform>至少還需 %n 步。</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>Two whole sentences that a screen reader says one after the other, the first (%1) and the second (%2), joined as the language writes sentences in a row: a space after the full stop in most languages, none after Chinese and Japanese &quot;。&quot;.</extracomment>
-        <translation>%1%2</translation>
     </message>
 </context>
 </TS>

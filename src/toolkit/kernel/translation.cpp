@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -97,4 +98,20 @@ std::string Arg(const std::string& text, std::initializer_list<int> numbers) {
     for (const int number : numbers)
         filled = filled.arg(number);
     return filled.toStdString();
+}
+
+std::string Arg(const std::string& text, std::initializer_list<std::string> texts) {
+    const std::vector<std::string> fill(texts);
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const std::size_t place = next >= '1' && next <= '9' ? next - '0' : 0;
+        if (text[i] == '%' && place >= 1 && place <= fill.size()) {
+            filled += fill[place - 1];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
 }

@@ -18,6 +18,9 @@ std::string Translate(const char* context, const char* text);
 std::string Translate(const char* context, const char* text, const char* disambiguation, int n);
 // The text with %1, %2, ... filled with the numbers in turn, wherever its translation put them.
 std::string Arg(const std::string& text, std::initializer_list<int> numbers);
+// The text with %1, %2, ... filled with the texts in turn, in one pass, so that a "%" in a text
+// put in is never taken for a place of its own.
+std::string Arg(const std::string& text, std::initializer_list<std::string> texts);
 // Qt's own words, those of its widgets that a screen reader speaks ("Press" for a button's
 // action, for one), in the same language: Qt's translation for the locale, from where Qt's
 // translations are installed, or English where there is none. Qt's translation for Arabic,
