@@ -5,6 +5,8 @@
 #include "form1.h"
 #include "keys.h"
 
+#include <cassert>
+
 namespace {
 
 // The way an arrow key slides a piece, or none for any other key.
@@ -128,7 +130,9 @@ std::vector<Cell> Play::freeCells() const {
 
 void Play::slide(int Index, Direction direction) {
     // The direction doesn't change within the event, so the piece keeps going the same way until
-    // something blocks it; the window's edge always does in the end.
+    // something blocks it; the window's edge always does in the end, as long as a step moves
+    // the piece, which it does once the form has loaded and set the step.
+    assert(form.gridStep > 0);
     while (nextCellFree(Index, direction)) {
         step(Index, direction);
         form.moved = -1;
