@@ -1,5 +1,5 @@
-"""The window as it was designed, worked out from the numbers that the build reads out of the
-game's sources into board.py: client points in twips, the window in pixels at a scale of 1."""
+"""The window as it was designed, worked out from the numbers that designdump reads off the game's
+own objects into board.py: client points in twips, the window in pixels at a scale of 1."""
 
 
 class Design:

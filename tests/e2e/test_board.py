@@ -7,6 +7,9 @@ from marks import on
 
 # A point of the open rules' panel that the board shows olive when it is closed.
 PANEL = (2000, 1000)
+# The window as a player measures it at a scale of 1: a client area of 4440 by 5565 twips, 15 to
+# a pixel, in a frame of 2 pixels.
+WINDOW_SIZE = (300, 375)
 
 
 @pytest.mark.parametrize("where, scale", [
@@ -22,7 +25,7 @@ def test_start_layout(where, scale, launch):
     assert difference is None, difference
     if not where.wayland:
         size = game.size()
-        expected = tuple(side * scale for side in game.design.window_size)
+        expected = tuple(side * scale for side in WINDOW_SIZE)
         assert size == expected, \
             "the window is %dx%d, with a title bar around it or at another size" % size
     # The count is painted in black inside the big square.

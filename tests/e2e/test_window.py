@@ -11,6 +11,10 @@ from screen import Screen
 from wait import until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The window as a player measures it: 300 by 375 pixels (a client area of 4440 by 5565 twips, 15
+# to a pixel, in a frame of 2), first shown at 264, 223 (3960, 3345 twips).
+WINDOW_SIZE = (300, 375)
+DESIGN_PLACE = (264, 223)
 
 @on("bare", "openbox", "weston", "weston-xwayland", "mutter", "mutter-xwayland", "kwin",
     "kwin-xwayland")
@@ -99,14 +103,14 @@ def test_window_properties(launch):
         "the window manager may decorate the window: _MOTIF_WM_HINTS %s" % (motif,)
     hints = window.get_wm_normal_hints()
     sizes = ((hints.min_width, hints.min_height), (hints.max_width, hints.max_height))
-    assert sizes == (game.design.window_size,) * 2, "resizable: minimum and maximum %s" % (sizes,)
+    assert sizes == (WINDOW_SIZE,) * 2, "resizable: minimum and maximum %s" % (sizes,)
     icons, icon = [], screen.property(window, "_NET_WM_ICON", Xatom.CARDINAL)
     while icon is not None and len(icon) >= 2:
         icons.append((icon[0], icon[1]))
         icon = icon[2 + icon[0] * icon[1]:]
     assert (23, 28) in icons, "no 23 x 28 icon among %s" % icons
-    assert game.place == game.design.place, \
-        "first shown at %s, not at the design position %s" % (game.place, game.design.place)
+    assert game.place == DESIGN_PLACE, \
+        "first shown at %s, not at the design position %s" % (game.place, DESIGN_PLACE)
 
 
 @on("openbox", "weston-xwayland", "mutter-xwayland", "kwin-xwayland")
