@@ -2,6 +2,8 @@
 session; what it says is read from its debug log."""
 import os
 import re
+import shutil
+import tempfile
 
 from desktops import clean_env, Processes
 from wait import until
@@ -40,7 +42,9 @@ class Orca:
         self.log_path = os.path.join(folder, "orca.log")
         self.processes = Processes(folder)
         home = os.path.join(folder, "home")
-        run = os.path.join(folder, "run")
+        # speech-dispatcher's socket lives in the runtime folder, and a Unix socket's path holds
+        # at most 107 bytes: a case's folder deep in a build tree would be too long.
+        run = tempfile.mkdtemp(prefix="quervalsk-orca.")
         # Orca and speech-dispatcher see only this private environment; the game keeps its own.
         self.env = clean_env(HOME=home, XDG_RUNTIME_DIR=run, XDG_DATA_HOME=home + "/.local/share",
                              XDG_CONFIG_HOME=home + "/.config", XDG_CACHE_HOME=home + "/.cache",
@@ -80,6 +84,7 @@ class Orca:
 
     def stop(self):
         self.processes.stop()
+        shutil.rmtree(self.env["XDG_RUNTIME_DIR"], ignore_errors=True)
 
     def speech(self):
         """The SPEECH OUTPUT lines written since the mark."""
