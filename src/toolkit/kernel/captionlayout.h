@@ -2,16 +2,20 @@
 // each line centred, the first at the top.
 #pragma once
 
-#include <QFont>
-#include <QStaticText>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QString>
 #include <vector>
 
+class QFont;
 class QPainter;
 
 class CaptionLayout {
   public:
-    CaptionLayout(const QString& text, const QFont& font, qreal width);
+    // No text yet, in a font, on a label of a width in logical pixels.
+    CaptionLayout(const QFont& font, qreal width);
+
+    void setText(const QString& text);
 
     void draw(QPainter& painter, QPointF topLeft) const;
     // Where the lines lie, relative to the top-left corner they are drawn at.
@@ -19,12 +23,15 @@ class CaptionLayout {
 
   private:
     struct Line {
-        QStaticText text;
+        QGlyphRun glyphs;
         qreal x;
         qreal width;
     };
 
-    QFont font_;
+    // The font is looked up once: a new caption only sets its glyphs.
+    QRawFont font_;
+    qreal width_;
+    qreal ascent_;
     qreal lineSpacing_;
     std::vector<Line> lines_;
 };

@@ -40,10 +40,10 @@ void Label::SetBackColor(std::int32_t colour) {
 void Label::SetCaption(const std::string& caption) {
     if (caption == caption_) return;
     // Only the caption's place repaints: the old caption's, where it was painted, and the new
-    // one's, which the site asks for when it is ready to lay the caption out.
+    // one's.
     const QRect oldArea = layout_ ? captionArea() : QRect();
     caption_ = caption;
-    layout_.reset();
+    if (layout_) layout_->setText(QString::fromStdString(caption_));
     site_.labelChanged(*this, oldArea);
 }
 
@@ -75,9 +75,10 @@ QRect Label::area() const {
 }
 
 const CaptionLayout& Label::layout() const {
-    if (!layout_)
-        layout_ = std::make_unique<CaptionLayout>(QString::fromStdString(caption_), toQFont(font_),
-                                                  area().width());
+    if (!layout_) {
+        layout_ = std::make_unique<CaptionLayout>(toQFont(font_), area().width());
+        layout_->setText(QString::fromStdString(caption_));
+    }
     return *layout_;
 }
 

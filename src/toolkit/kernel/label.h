@@ -77,6 +77,7 @@ class Label {
     std::int32_t backColor_ = 0xF0F0F0;
     std::string caption_;
     Font font_;
-    // The caption laid out once per change of text or font, not on every paint.
+    // The caption laid out once per change of text, in a font looked up once per change of
+    // font, not on every paint.
     mutable std::unique_ptr<CaptionLayout> layout_;
 };
