@@ -213,12 +213,12 @@ void TestPoint::readsWhatIsPainted() {
     }
     const QImage fresh = freshPaint(f);
     if (play == Sequence::ScreenShowsIt || play == Sequence::ScreenShowsOneSlide) {
-        // The window, repainted only where something changed, comes to match the whole window
-        // painted afresh once the event loop is idle: no part of the screen is left stale,
-        // and a count that followed its piece has caught up.
-        QString screenDiff;
-        QTRY_VERIFY2((screenDiff = screenDifferences(f.window())).isEmpty(),
-                     qPrintable(screenDiff));
+        // The one paint that follows the last slide leaves the window, repainted only where
+        // something changed, the same as the whole window painted afresh: no part of the screen
+        // is left stale, the count included.
+        QCoreApplication::processEvents();
+        const QString screenDiff = screenDifferences(f.window());
+        QVERIFY2(screenDiff.isEmpty(), qPrintable(screenDiff));
     }
     const QString diff = differences(game.readByPoint(fresh.size()), fresh);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));

@@ -233,13 +233,6 @@ class Game:
               timeout=timeout, interval=0.1)
         self.expect_colour(point, expected, what)
 
-    def await_counter(self, expected, what, timeout=5.0):
-        """The move count reads `expected` (counter_shape) on the screen: a new count follows its
-        piece there a paint later."""
-        got = until(lambda: (self.snap(), self.counter_shape())[1],
-                    lambda shape: shape == expected, timeout=timeout, interval=0.1)
-        assert got == expected, "%s: its ink is %s" % (what, got)
-
     def expect_steady(self, checks, seconds):
         """Each (point, colour, what) of checks holds, and keeps holding for a while: what a
         gesture must not change could change a moment later."""

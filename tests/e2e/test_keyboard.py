@@ -53,7 +53,8 @@ def test_keys(launch, artifacts):
     game.expect_colour(game.cell(2, 2), game.olive, "it stands on row 3")
     game.expect_colour(game.design.question_mark, game.olive, "\"?\" is gone from over it")
     assert game.cue_on(*flat_bar_at(2, 2)), "the flat bar lost its focus cue"
-    game.await_counter("solid", "the counter does not read 1 after the slide")
+    assert game.counter_shape() == "solid", \
+        "the counter does not read 1 with the slide: its ink is %s" % game.counter_shape()
     key("F1")
     game.await_colour(PANEL, WHITE, "F1 opens the rules")
     game.last.save(artifacts.path("-panel.ppm"))
@@ -63,11 +64,13 @@ def test_keys(launch, artifacts):
     key("ctrl+z")
     game.await_colour(game.cell(2, 2), GREY, "Ctrl+Z: the flat bar has left row 3")
     game.expect_colour(game.cell(2, 1), game.olive, "it stands on row 2 again")
-    game.await_counter("hollow", "the counter does not read 0 after Ctrl+Z")
+    assert game.counter_shape() == "hollow", \
+        "the counter does not read 0 with Ctrl+Z: its ink is %s" % game.counter_shape()
     assert game.cue_on(*flat_bar_at(2, 1)), "the flat bar taken back lost its focus cue"
     key("ctrl+shift+z")
     game.await_colour(game.cell(2, 2), game.olive, "Ctrl+Shift+Z: the flat bar on row 3 again")
-    game.await_counter("solid", "the counter does not read 1 after Ctrl+Shift+Z")
+    assert game.counter_shape() == "solid", \
+        "the counter does not read 1 with Ctrl+Shift+Z: its ink is %s" % game.counter_shape()
     # H: a box beside the piece that it names says the way and the moves left, two lines of
     # text, until the next key.
     key("h")

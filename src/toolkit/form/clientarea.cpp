@@ -2,6 +2,13 @@
 // painted at a point back, and turns Qt's mouse and key events into the toolkit's, which the form
 // routes to the label under the pointer or with the focus, or to its own handlers.
 //
+// How a change becomes pixels. Whatever looks different, a label moved, recoloured or given a
+// new caption, names its area to invalidate(), which asks Qt to paint it and marks it stale in
+// the copy that colourAt reads. Once the event is handled, Qt paints the areas asked for in one
+// paint: the background and the labels, then what the screen alone shows over them, the focus
+// cue and the tip. colourAt paints the copy the same way, where it is stale and only when it
+// reads there.
+//
 // What Qt delivers, and what the handlers see of it. The game's buttons are left, right and
 // middle; Button is their code (1, 2, 4), or in a move the sum of those held.
 //
@@ -77,7 +84,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -164,11 +170,6 @@ ClientArea::ClientArea(Form& form, FormWindow& window)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button reach the handlers too, as they do in a classic form.
     setMouseTracking(true);
-    // The event loop hands a paint to the window system only when it next waits: work done
-    // before then, however little, holds the paint back from the screen.
-    catchUpTimer_.setSingleShot(true);
-    catchUpTimer_.setInterval(1);
-    connect(&catchUpTimer_, &QTimer::timeout, this, &ClientArea::catchUp);
 }
 
 ClientArea::~ClientArea() = default;
@@ -177,26 +178,7 @@ void ClientArea::watchInput(QObject* window) {
     window->installEventFilter(this);
 }
 
-template <typename Handle> bool ClientArea::handle(Handle handleEvent) {
-    ++handling_;
-    const bool handled = handleEvent();
-    if (--handling_ > 0) return handled;
-    // Each call of update() costs more than painting a piece: a slide of two cells that moves
-    // the piece twice and changes the count asks for one paint.
-    paintMoves();
-    if (!unpainted_.isEmpty()) update(std::exchange(unpainted_, QRegion()));
-    return handled;
-}
-
-bool ClientArea::event(QEvent* event) {
-    return handle([&] { return QWidget::event(event); });
-}
-
-bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
-    return handle([&] { return filter(watched, event); });
-}
-
-bool ClientArea::filter(QObject*, QEvent* event) {
+bool ClientArea::eventFilter(QObject*, QEvent* event) {
     // Every press in the window passes here first, whichever control it goes to; a press on the
     // client area that goes to the background sets the flag again.
     if (event->type() == QEvent::MouseButtonPress) {
@@ -238,24 +220,17 @@ std::int32_t ClientArea::colourAt(float x, float y) const {
     const QPointF p = twips::toPixelPoint(x, y) * ratio;
     const int px = std::clamp(static_cast<int>(p.x()), 0, pixels.width() - 1);
     const int py = std::clamp(static_cast<int>(p.y()), 0, pixels.height() - 1);
-    // A probe where nothing has changed reads the copy as it stands: a slide probes the cell
-    // ahead of the piece after every step, and the places it left are painted once, when one
-    // of them is read.
-    if (staleAt(QPoint(px, py), ratio)) repaintSnapshot(ratio);
+    // A probe where nothing has changed reads the copy as it stands; where something has, the
+    // copy is painted anew around the pixel read, and only there.
+    QRegion read;
+    for (const QRect& r : stale_)
+        if (toDevicePixels(r, ratio).contains(QPoint(px, py))) read += r;
+    if (!read.isEmpty()) repaintSnapshot(read, ratio);
     return colour::fromRgb(snapshot_->pixel(px, py));
 }
 
-bool ClientArea::staleAt(QPoint pixel, qreal ratio) const {
-    for (const QRect& r : stale_)
-        if (toDevicePixels(r, ratio).contains(pixel)) return true;
-    return false;
-}
-
 void ClientArea::labelRemoved(const Label& label) {
-    std::erase(changedCaptions_, &label);
     if (tipLabel_ == &label) hideTip();
-    // A label going while it moves leaves its places to paint.
-    if (moving(label)) paintMoves();
     // The rest of the gesture reaches no other control, and not the form either, which would
     // take it for a drag of the window that began at some earlier press.
     if (captured_ && captive_ == &label) {
@@ -265,17 +240,17 @@ void ClientArea::labelRemoved(const Label& label) {
     }
 }
 
-void ClientArea::repaintSnapshot(qreal ratio) const {
+void ClientArea::repaintSnapshot(const QRegion& area, qreal ratio) const {
     // The same painting as the screen's, scaled the same, clipped to whole device pixels; the
-    // clip takes in every pixel that painting the stale area can reach.
+    // clip takes in every pixel that painting the area can reach.
     QRegion device;
-    for (const QRect& r : stale_)
+    for (const QRect& r : area)
         device += toDevicePixels(r, ratio);
     QPainter painter(snapshot_.get());
     painter.setClipRegion(device);
     painter.scale(ratio, ratio);
-    paint(painter, stale_);
-    stale_ = QRegion();
+    paint(painter, area);
+    stale_ -= area;
 }
 
 void ClientArea::invalidate(const Label& label) {
@@ -294,61 +269,7 @@ void ClientArea::invalidate(QRect area) {
     if (area.isEmpty()) return;
     area = outset(area);
     stale_ += area;
-    paintPending_ = true;
-    if (handling_)
-        unpainted_ += area;
-    else
-        update(area);
-}
-
-void ClientArea::labelMoved(const Label& label, QRect oldArea) {
-    if (!handling_) {
-        invalidate(oldArea);
-        return invalidate(label);
-    }
-    // The screen needs only where the label stood before the event and where it stands after
-    // it: a piece that slides two cells never shows in the cell between. What colourAt reads
-    // may have shown it anywhere on its way, when a probe read it there.
-    stale_ += outset(oldArea);
-    stale_ += outset(label.area());
-    paintPending_ = true;
-    if (!moving(label)) moved_.push_back({&label, oldArea});
-}
-
-bool ClientArea::moving(const Label& label) const {
-    return std::any_of(moved_.begin(), moved_.end(),
-                       [&](const MovedLabel& m) { return m.label == &label; });
-}
-
-void ClientArea::paintMoves() {
-    for (const MovedLabel& m : std::exchange(moved_, {})) {
-        unpainted_ += outset(m.from);
-        unpainted_ += outset(m.label->area());
-    }
-}
-
-void ClientArea::captionChanged(const Label& label, QRect oldArea) {
-    if (!paintPending_) return invalidate(oldArea | label.captionArea());
-    // Laying a caption out takes longer than painting a slide: while a piece waits for its
-    // paint, the new count follows it to the screen a paint later. What colourAt reads has it
-    // at once, wherever on the label it lies.
-    stale_ += label.area();
-    oldCaptions_ |= oldArea;
-    if (std::find(changedCaptions_.begin(), changedCaptions_.end(), &label) ==
-        changedCaptions_.end())
-        changedCaptions_.push_back(&label);
-}
-
-void ClientArea::catchUp() {
-    if (!changedCaptions_.empty()) {
-        QRect area = std::exchange(oldCaptions_, QRect());
-        for (const Label* label : std::exchange(changedCaptions_, {}))
-            area |= label->captionArea();
-        return invalidate(area);
-    }
-    // The probes of the next slide then find the copy ready, rather than paint it on the way to
-    // the screen.
-    if (snapshot_ && !stale_.isEmpty()) repaintSnapshot(snapshotRatio_);
+    update(area);
 }
 
 void ClientArea::paint(QPainter& painter, const QRegion& area) const {
@@ -360,7 +281,6 @@ void ClientArea::paint(QPainter& painter, const QRegion& area) const {
 
 void ClientArea::paintEvent(QPaintEvent* event) {
     // Qt clips the painter to the event's region, which holds only what has changed.
-    paintPending_ = false;
     QPainter painter(this);
     paint(painter, event->region());
     // The focus cue is drawn on the screen only: what colourAt reads never changes with it.
@@ -369,7 +289,6 @@ void ClientArea::paintEvent(QPaintEvent* event) {
         label->paintFocusCue(painter);
     // So is the tip, over the labels and the focus cue.
     if (tipLabel_ && event->region().intersects(tipArea_)) paintTip(painter);
-    if (!changedCaptions_.empty() || (snapshot_ && !stale_.isEmpty())) catchUpTimer_.start();
 }
 
 void ClientArea::showTip(const Label& label, const QString& text) {

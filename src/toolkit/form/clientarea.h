@@ -4,11 +4,9 @@
 #pragma once
 
 #include <QRegion>
-#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class Form;
 class QImage;
@@ -32,11 +30,6 @@ class ClientArea : public QWidget {
     // are painted anew there.
     void invalidate(const Label& label);
     void invalidate(QRect area);
-    // A label moved from `oldArea`: both places look different.
-    void labelMoved(const Label& label, QRect oldArea);
-    // A label's caption changed: it looks different where the old one lay, `oldArea`, and
-    // where the new one lies.
-    void captionChanged(const Label& label, QRect oldArea);
     // A label is going: a gesture that it holds the pointer for goes on with no control to
     // hear it.
     void labelRemoved(const Label& label);
@@ -46,7 +39,6 @@ class ClientArea : public QWidget {
     void hideTip();
 
   protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -61,23 +53,10 @@ class ClientArea : public QWidget {
     // The background, then the labels in the order they were made, wherever they meet an area
     // in logical pixels; the painter clips to it.
     void paint(QPainter& painter, const QRegion& area) const;
-    // Whether a device pixel of what colourAt reads is stale.
-    bool staleAt(QPoint pixel, qreal ratio) const;
-    // Brings what colourAt reads up to date where it is stale.
-    void repaintSnapshot(qreal ratio) const;
-    // After a paint is on the screen: paints the captions that changed while it waited, or else
-    // brings what colourAt reads up to date.
-    void catchUp();
+    // Brings what colourAt reads up to date in an area in logical pixels.
+    void repaintSnapshot(const QRegion& area, qreal ratio) const;
     // An area grown by what Qt's rounding to the screen's pixels may leave out of it.
     QRect outset(QRect area) const;
-    // Adds the places that the labels moved in this event left and reached to what is unpainted.
-    void paintMoves();
-    // Whether a label has moved in the event being handled.
-    bool moving(const Label& label) const;
-    // What eventFilter does with an event in the window.
-    bool filter(QObject* watched, QEvent* event);
-    // Handles an event, and then asks Qt once to paint whatever it invalidated.
-    template <typename Handle> bool handle(Handle handleEvent);
     // The label with the keyboard focus, painted anew for its focus cue.
     void repaintFocusCue();
     void paintTip(QPainter& painter) const;
@@ -94,29 +73,11 @@ class ClientArea : public QWidget {
     Form& form_;
     FormWindow& window_;
     // The same painting that the screen shows, in device pixels at snapshotRatio_, kept for
-    // colourAt and painted anew only where it is stale: the areas, in logical pixels, that have
-    // changed since colourAt last read it.
+    // colourAt and painted anew only where it is stale and read: the areas, in logical pixels,
+    // that have changed since colourAt last read there.
     mutable std::unique_ptr<QImage> snapshot_;
     mutable qreal snapshotRatio_ = 0;
     mutable QRegion stale_;
-    // Starts catchUp a little after each paint.
-    QTimer catchUpTimer_;
-    // Whether an invalidated area waits for its paint.
-    bool paintPending_ = false;
-    // While the client area handles an event, what it invalidates is gathered and handed to Qt
-    // once, when the event is done.
-    int handling_ = 0;
-    QRegion unpainted_;
-    // The labels moved while the event is handled, and where each stood before it.
-    struct MovedLabel {
-        const Label* label;
-        QRect from;
-    };
-    std::vector<MovedLabel> moved_;
-    // Labels whose new caption reaches the screen a paint after the rest, and where their old
-    // captions lay.
-    std::vector<const Label*> changedCaptions_;
-    QRect oldCaptions_;
     // The tip that shows, the label it stands beside, and where its box lies in logical pixels.
     QString tip_;
     const Label* tipLabel_ = nullptr;

@@ -144,13 +144,15 @@ void Form::labelTouched(const Label& label) {
 }
 
 void Form::labelChanged(const Label& label, const QRect& oldArea) {
-    clientArea_->captionChanged(label, oldArea);
+    clientArea_->invalidate(oldArea | label.captionArea());
     reader_->labelChanged(label);
 }
 
 void Form::labelMoved(const Label& label, float oldLeft, float oldTop) {
-    clientArea_->labelMoved(label,
-                            twips::toPixelRect(oldLeft, oldTop, label.Width(), label.Height()));
+    // One rectangle from where the label stood to where it stands: a slide repaints the cells it
+    // crossed in one piece rather than each on its own.
+    clientArea_->invalidate(twips::toPixelRect(oldLeft, oldTop, label.Width(), label.Height()) |
+                            label.area());
     reader_->labelChanged(label);
 }
 
