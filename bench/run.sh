@@ -75,12 +75,12 @@ done
 unset FONTCONFIG_FILE
 solver=$("$build/bench/startup" --batch 10 "$build/tools/quervalsk-solve")
 
-# A slide on the screen: from the pointer's move to the first change of the window's pixels, the
-# game against a bare Qt window that moves a square to the pointer, taking turns, at scale 1 and
-# at scale 2. Each drag presses on piece 2, a small square beside the two free cells, and slides
-# it right, the next one back: the points are the piece's centre row and its centre before and
-# after, and the drag's length, in the window's logical pixels (15 twips each, inside the 2-pixel
-# frame).
+# A slide on the screen: from the pointer's move to the first change of the window's pixels and to
+# the last, the game against a bare Qt window that moves a square to the pointer, taking turns, at
+# scale 1 and at scale 2. Each drag presses on piece 2, a small square beside the two free cells,
+# and slides it right, the next one back: the points are the piece's centre row and its centre
+# before and after, and the drag's length, in the window's logical pixels (15 twips each, inside
+# the 2-pixel frame).
 drags=${DRAGS:-101}
 slides=()
 for scale in 1 2; do
@@ -110,9 +110,12 @@ print(f"{'63-move replay, per slide (median)':54} {replay:6.1f} us   < 300 us")
 print(f"{'Point, surface unchanged':54} {point:6.1f} ns")
 print(f"{'Point, right after a move':54} {point_moved / 1000:6.1f} us")
 for scale, lines in zip((1, 2), sys.argv[3:5]):
-    game, floor = [number(line.split("\t")[1]) for line in lines.splitlines()]
-    print(f"{f'slide at scale {scale}, pointer move to new pixels (median)':54} {game:6.2f} ms   <= 1.1 x floor")
-    print(f"{'    floor: a bare Qt window moving a square':54} {floor:6.2f} ms   (ratio {game / floor:.2f})")
+    # Each line: program, median to the first new pixels, median to the last.
+    (game, game_all), (floor, floor_all) = [
+        [number(field) for field in line.split("\t")[1:3]] for line in lines.splitlines()]
+    print(f"{f'slide at scale {scale}, move to all its pixels (median)':54} {game_all:6.2f} ms   <= 1.1 x floor")
+    print(f"{'    floor: a bare Qt window moving a square':54} {floor_all:6.2f} ms   (ratio {game_all / floor_all:.2f})")
+    print(f"{'    the first new pixels':54} {game:6.2f} ms   (ratio {game / floor:.2f})")
 runs = sys.argv[5:]
 for i in range(0, len(runs), 4):
     name, count, startup, help = runs[i:i + 4]

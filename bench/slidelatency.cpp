@@ -1,14 +1,14 @@
 // Starts programs side by side on the X display and measures, again and again, how long each takes
-// from a pointer move that drags something to the first change of its window's pixels. The
+// from a pointer move that drags something to the change of its window's pixels. The
 // programs take turns, one drag each, so that a slow spell of the machine hits them alike.
 //
 // usage: slidelatency RUNS Y X1 X2 DX PROGRAM...
 //
 // A drag presses at (X1, Y) in the window, in logical pixels, waits until the window has drawn
-// whatever the press brings, then moves the pointer DX to the right and waits for the first
-// drawing; the next drag of the same program presses at (X2, Y), where what was dragged has gone,
-// and moves DX back to the left. QT_SCALE_FACTOR, which the programs inherit, scales the points
-// to the screen's pixels.
+// whatever the press brings, then moves the pointer DX to the right and times the first drawing
+// and the last before the window rests; the next drag of the same program presses at (X2, Y),
+// where what was dragged has gone, and moves DX back to the left. QT_SCALE_FACTOR, which the
+// programs inherit, scales the points to the screen's pixels.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -113,22 +113,28 @@ class Display {
     }
 
     // Presses at one point on the screen, waits for the window to draw what the press brings,
-    // then moves the pointer to another and returns the seconds until the place is drawn into.
-    double drag(int x, int y, int toX, const xcb_rectangle_t& place) {
+    // then moves the pointer to another: the seconds until the place is first drawn into, and
+    // until the last drawing before it rests, which is when every pixel of the move shows.
+    struct Drawn {
+        double first, last;
+    };
+    Drawn drag(int x, int y, int toX, const xcb_rectangle_t& place) {
         fake(XCB_MOTION_NOTIFY, 0, x, y);
         settle();
         fake(XCB_BUTTON_PRESS, 1, 0, 0);
         settle();
         const auto start = Clock::now();
         fake(XCB_MOTION_NOTIFY, 0, toX, y);
-        const bool drawn = wait(std::chrono::seconds(2), [&](xcb_generic_event_t* event) {
-            return damagedIn(event, place);
-        });
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const auto damaged = [&](xcb_generic_event_t* event) { return damagedIn(event, place); };
+        if (!wait(std::chrono::seconds(2), damaged)) fail("a drag drew nothing in the window");
+        const auto first = Clock::now();
+        auto last = first;
+        while (wait(std::chrono::milliseconds(60), damaged))
+            last = Clock::now();
         fake(XCB_BUTTON_RELEASE, 1, 0, 0);
         settle();
-        if (!drawn) fail("a drag drew nothing in the window");
-        return seconds;
+        return {std::chrono::duration<double>(first - start).count(),
+                std::chrono::duration<double>(last - start).count()};
     }
 
   private:
@@ -208,7 +214,7 @@ int main(int argc, char** argv) {
     for (int p = 0; p < programs; ++p)
         places[p] = display.launch(argv[first + p], pids[p]);
 
-    std::vector<std::vector<double>> times(programs);
+    std::vector<std::vector<double>> firsts(programs), lasts(programs);
     for (int i = 0; i < runs; ++i) {
         // Every second drag goes back.
         const double from = i % 2 ? x2 : x1, to = i % 2 ? x2 - dx : x1 + dx;
@@ -218,17 +224,20 @@ int main(int argc, char** argv) {
             const int p = i / 2 % 2 ? programs - 1 - turn : turn;
             const xcb_rectangle_t& place = places[p];
             display.raise(p);
-            times[p].push_back(display.drag(place.x + static_cast<int>(from * scale),
+            const auto drawn = display.drag(place.x + static_cast<int>(from * scale),
                                             place.y + static_cast<int>(y * scale),
-                                            place.x + static_cast<int>(to * scale), place));
+                                            place.x + static_cast<int>(to * scale), place);
+            firsts[p].push_back(drawn.first);
+            lasts[p].push_back(drawn.last);
         }
     }
     for (int p = 0; p < programs; ++p) {
         kill(pids[p], SIGTERM);
         waitpid(pids[p], nullptr, 0);
     }
-    // One line a program: the median from the move to the first drawing.
+    // One line a program: the medians from the move to the first drawing and to the last.
     for (int p = 0; p < programs; ++p)
-        std::printf("%s\t%.3f ms\n", argv[first + p], 1000 * median(times[p]));
+        std::printf("%s\t%.3f ms\t%.3f ms\n", argv[first + p], 1000 * median(firsts[p]),
+                    1000 * median(lasts[p]));
     return 0;
 }
