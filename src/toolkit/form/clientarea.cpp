@@ -211,9 +211,12 @@ std::int32_t ClientArea::colourAt(float x, float y) const {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
     if (!snapshot_ || snapshot_->size() != pixels || snapshotRatio_ != ratio) {
+        snapshotPainter_.reset();
         snapshot_ = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
+        snapshotPainter_ = std::make_unique<QPainter>(snapshot_.get());
         snapshotRatio_ = ratio;
-        stale_ = rect();
+        tiles_ = QSize((width() + tileSize - 1) / tileSize, (height() + tileSize - 1) / tileSize);
+        staleTiles_.assign(tiles_.width() * tiles_.height(), true);
     }
     // The clamps below keep a read inside the snapshot only while it is the client area's size.
     Q_ASSERT(snapshot_->size() == pixels);
@@ -221,11 +224,13 @@ std::int32_t ClientArea::colourAt(float x, float y) const {
     const int px = std::clamp(static_cast<int>(p.x()), 0, pixels.width() - 1);
     const int py = std::clamp(static_cast<int>(p.y()), 0, pixels.height() - 1);
     // A probe where nothing has changed reads the copy as it stands; where something has, the
-    // copy is painted anew around the pixel read, and only there.
-    QRegion read;
-    for (const QRect& r : stale_)
-        if (toDevicePixels(r, ratio).contains(QPoint(px, py))) read += r;
-    if (!read.isEmpty()) repaintSnapshot(read, ratio);
+    // copy is painted anew in the tile that holds the pixel read, and only there.
+    const int column = std::min(static_cast<int>(px / ratio) / tileSize, tiles_.width() - 1);
+    const int row = std::min(static_cast<int>(py / ratio) / tileSize, tiles_.height() - 1);
+    if (staleTiles_[row * tiles_.width() + column]) {
+        repaintSnapshot(QRect(column * tileSize, row * tileSize, tileSize, tileSize), ratio);
+        staleTiles_[row * tiles_.width() + column] = false;
+    }
     return colour::fromRgb(snapshot_->pixel(px, py));
 }
 
@@ -240,17 +245,24 @@ void ClientArea::labelRemoved(const Label& label) {
     }
 }
 
-void ClientArea::repaintSnapshot(const QRegion& area, qreal ratio) const {
+void ClientArea::repaintSnapshot(const QRect& area, qreal ratio) const {
     // The same painting as the screen's, scaled the same, clipped to whole device pixels; the
     // clip takes in every pixel that painting the area can reach.
-    QRegion device;
-    for (const QRect& r : area)
-        device += toDevicePixels(r, ratio);
-    QPainter painter(snapshot_.get());
-    painter.setClipRegion(device);
+    QPainter& painter = *snapshotPainter_;
+    painter.resetTransform();
+    painter.setClipRect(toDevicePixels(area, ratio));
     painter.scale(ratio, ratio);
     paint(painter, area);
-    stale_ -= area;
+    painter.setClipping(false);
+}
+
+void ClientArea::markStale(const QRect& area) {
+    const QRect tiles(QPoint(0, 0), tiles_ * tileSize);
+    const QRect r = area & tiles;
+    if (!snapshot_ || r.isEmpty()) return;
+    for (int row = r.top() / tileSize; row <= r.bottom() / tileSize; ++row)
+        for (int column = r.left() / tileSize; column <= r.right() / tileSize; ++column)
+            staleTiles_[row * tiles_.width() + column] = true;
 }
 
 void ClientArea::invalidate(const Label& label) {
@@ -268,12 +280,16 @@ QRect ClientArea::outset(QRect area) const {
 void ClientArea::invalidate(QRect area) {
     if (area.isEmpty()) return;
     area = outset(area);
-    stale_ += area;
+    markStale(area);
     update(area);
 }
 
 void ClientArea::paint(QPainter& painter, const QRegion& area) const {
-    for (const QRect& r : area)
+    // A label covers its whole area, so the background is filled only where none stands.
+    QRegion background = area;
+    for (const Label* label : form_.labels().all())
+        if (area.intersects(label->area())) background -= label->area();
+    for (const QRect& r : background)
         painter.fillRect(r, colour::face());
     for (const Label* label : form_.labels().all())
         if (area.intersects(label->area())) label->paint(painter);

@@ -7,9 +7,11 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class Form;
 class QImage;
+class QPainter;
 class FormWindow;
 class Label;
 
@@ -54,7 +56,10 @@ class ClientArea : public QWidget {
     // in logical pixels; the painter clips to it.
     void paint(QPainter& painter, const QRegion& area) const;
     // Brings what colourAt reads up to date in an area in logical pixels.
-    void repaintSnapshot(const QRegion& area, qreal ratio) const;
+    void repaintSnapshot(const QRect& area, qreal ratio) const;
+    // Something in an area in logical pixels looks different: the tiles of the copy that it
+    // touches are stale.
+    void markStale(const QRect& area);
     // An area grown by what Qt's rounding to the screen's pixels may leave out of it.
     QRect outset(QRect area) const;
     // The label with the keyboard focus, painted anew for its focus cue.
@@ -73,11 +78,18 @@ class ClientArea : public QWidget {
     Form& form_;
     FormWindow& window_;
     // The same painting that the screen shows, in device pixels at snapshotRatio_, kept for
-    // colourAt and painted anew only where it is stale and read: the areas, in logical pixels,
-    // that have changed since colourAt last read there.
+    // colourAt and painted anew only where it is stale and read.
     mutable std::unique_ptr<QImage> snapshot_;
+    // Kept open on the copy for as long as it lives: opening a painter costs more than the few
+    // pixels that a probe paints.
+    mutable std::unique_ptr<QPainter> snapshotPainter_;
     mutable qreal snapshotRatio_ = 0;
-    mutable QRegion stale_;
+    // The copy in square tiles of tileSize logical pixels, row by row, and for each whether
+    // something in it has changed since colourAt last painted it: a probe paints no more than
+    // the tile it reads in.
+    static constexpr int tileSize = 16;
+    mutable QSize tiles_;
+    mutable std::vector<bool> staleTiles_;
     // The tip that shows, the label it stands beside, and where its box lies in logical pixels.
     QString tip_;
     const Label* tipLabel_ = nullptr;

@@ -88,7 +88,8 @@ QRectF CaptionLayout::bounds() const {
     QRectF bounds;
     qreal y = 0;
     for (const Line& line : lines_) {
-        bounds |= QRectF(line.x, y, line.width, lineSpacing_);
+        // A line of spaces alone shows nothing.
+        if (line.width > 0) bounds |= QRectF(line.x, y, line.width, lineSpacing_);
         y += lineSpacing_;
     }
     return bounds;
