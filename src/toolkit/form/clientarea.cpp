@@ -6,8 +6,8 @@
 // new caption, names its area to invalidate(), which asks Qt to paint it and marks it stale in
 // the copy that colourAt reads. Once the event is handled, Qt paints the areas asked for in one
 // paint: the background and the labels, then what the screen alone shows over them, the focus
-// cue and the tip. colourAt paints the copy the same way, where it is stale and only when it
-// reads there.
+// cue and the tip. colourAt paints the copy the same way, a small tile at a time, where it is
+// stale and only when it reads there.
 //
 // What Qt delivers, and what the handlers see of it. The game's buttons are left, right and
 // middle; Button is their code (1, 2, 4), or in a move the sum of those held.
