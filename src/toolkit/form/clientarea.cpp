@@ -257,9 +257,10 @@ void ClientArea::repaintSnapshot(const QRect& area, qreal ratio) const {
 }
 
 void ClientArea::markStale(const QRect& area) {
-    const QRect tiles(QPoint(0, 0), tiles_ * tileSize);
-    const QRect r = area & tiles;
-    if (!snapshot_ || r.isEmpty()) return;
+    // Before colourAt first reads, there is no copy, and nothing to keep up to date.
+    if (!snapshot_) return;
+    const QRect r = area & QRect(QPoint(0, 0), tiles_ * tileSize);
+    if (r.isEmpty()) return;
     for (int row = r.top() / tileSize; row <= r.bottom() / tileSize; ++row)
         for (int column = r.left() / tileSize; column <= r.right() / tileSize; ++column)
             staleTiles_[row * tiles_.width() + column] = true;
