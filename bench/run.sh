@@ -76,8 +76,8 @@ unset FONTCONFIG_FILE
 solver=$("$build/bench/startup" --batch 10 "$build/tools/quervalsk-solve")
 
 # A slide on the screen: from the pointer's move to the first change of the window's pixels and to
-# the last, the game against a bare Qt window that moves a square to the pointer, taking turns, at
-# scale 1 and at scale 2. Each drag presses on piece 2, a small square beside the two free cells,
+# the last, the game against a bare Qt window that moves a square to the pointer and against one
+# that also draws a count of the moves in the same paint, taking turns, at scale 1 and at scale 2. Each drag presses on piece 2, a small square beside the two free cells,
 # and slides it right, the next one back: the points are the piece's centre row and its centre
 # before and after, and the drag's length, in the window's logical pixels (15 twips each, inside
 # the 2-pixel frame).
@@ -85,7 +85,7 @@ drags=${DRAGS:-101}
 slides=()
 for scale in 1 2; do
     slides+=("$(QT_SCALE_FACTOR=$scale "$build/bench/slidelatency" "$drags" 186 114 258 40 \
-        "$build/quervalsk" "$build/bench/minimal_slide_window")")
+        "$build/quervalsk" "$build/bench/minimal_slide_window" "$build/bench/minimal_count_window")")
 done
 
 python3 - "$build/bench/slide.json" "$solver" "${slides[@]}" "${results[@]}" <<'PY'
@@ -111,11 +111,12 @@ print(f"{'Point, surface unchanged':54} {point:6.1f} ns")
 print(f"{'Point, right after a move':54} {point_moved / 1000:6.1f} us")
 for scale, lines in zip((1, 2), sys.argv[3:5]):
     # Each line: program, median to the first new pixels, median to the last.
-    (game, game_all), (floor, floor_all) = [
+    (game, game_all), (floor, floor_all), (_, count_all) = [
         [number(field) for field in line.split("\t")[1:3]] for line in lines.splitlines()]
     print(f"{f'slide at scale {scale}, move to all its pixels (median)':54} {game_all:6.2f} ms   <= 1.1 x floor")
     print(f"{'    floor: a bare Qt window moving a square':54} {floor_all:6.2f} ms   (ratio {game_all / floor_all:.2f})")
     print(f"{'    the first new pixels':54} {game:6.2f} ms   (ratio {game / floor:.2f})")
+    print(f"{'    floor: the same, and a count drawn with the square':54} {count_all:6.2f} ms   (ratio {game_all / count_all:.2f})")
 runs = sys.argv[5:]
 for i in range(0, len(runs), 4):
     name, count, startup, help = runs[i:i + 4]
