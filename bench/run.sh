@@ -77,10 +77,10 @@ solver=$("$build/bench/startup" --batch 10 "$build/tools/quervalsk-solve")
 
 # A slide on the screen: from the pointer's move to the first change of the window's pixels and to
 # the last, the game against a bare Qt window that moves a square to the pointer and against one
-# that also draws a count of the moves in the same paint, taking turns, at scale 1 and at scale 2. Each drag presses on piece 2, a small square beside the two free cells,
-# and slides it right, the next one back: the points are the piece's centre row and its centre
-# before and after, and the drag's length, in the window's logical pixels (15 twips each, inside
-# the 2-pixel frame).
+# that also draws a count of the moves in the same paint, taking turns, at scale 1 and at scale 2.
+# Each drag presses on piece 2, a small square beside the two free cells, and slides it right, the
+# next one back: the points are the piece's centre row and its centre before and after, and the
+# drag's length, in the window's logical pixels (15 twips each, inside the 2-pixel frame).
 drags=${DRAGS:-101}
 slides=()
 for scale in 1 2; do
