@@ -227,9 +227,10 @@ std::int32_t ClientArea::colourAt(float x, float y) const {
     // copy is painted anew in the tile that holds the pixel read, and only there.
     const int column = std::min(static_cast<int>(px / ratio) / tileSize, tiles_.width() - 1);
     const int row = std::min(static_cast<int>(py / ratio) / tileSize, tiles_.height() - 1);
-    if (staleTiles_[row * tiles_.width() + column]) {
+    const int tile = row * tiles_.width() + column;
+    if (staleTiles_[tile]) {
         repaintSnapshot(QRect(column * tileSize, row * tileSize, tileSize, tileSize), ratio);
-        staleTiles_[row * tiles_.width() + column] = false;
+        staleTiles_[tile] = false;
     }
     return colour::fromRgb(snapshot_->pixel(px, py));
 }
