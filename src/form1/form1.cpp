@@ -40,7 +40,16 @@ Form1::Form1()
       Command2(Frame1, 240, 3600, 1095, 735, "reset", buttonFont), //
       Text1(Frame1, 240, 240, 3255, 3015, DefaultFont()),          //
       Command1(*this, 3720, 2520, 615, 615, "?", bigFont),         //
-      Label1(*this, pieces) {
+      Label1(*this, pieces),                                       //
+      mnuGame(*this),                                              //
+      // H asks for a hint, as in desktop games; Ctrl+Z takes a step back and Ctrl+Shift+Z or
+      // Ctrl+Y makes it again, as in desktop programs; F1 asks for help.
+      mnuHint(mnuGame, {'H', 0}),                      //
+      mnuUndo(mnuGame, {'Z', ctrl}),                   //
+      mnuRedo(mnuGame, {'Z', ctrlShift}, {'Y', ctrl}), //
+      mnuHelp(mnuGame, {vbKeyF1, 0}),                  //
+      mnuNewGame(mnuGame),                             //
+      mnuExit(mnuGame) {
     SetIcon(form1Icon);
     Text1.SetText("Text1");
     Frame1.SetVisible(false);
@@ -67,6 +76,13 @@ Form1::Form1()
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { Command4_Click(); };
+    ContextMenu = [this] { Form_ContextMenu(); };
+    mnuHint.Click = [this] { mnuHint_Click(); };
+    mnuUndo.Click = [this] { mnuUndo_Click(); };
+    mnuRedo.Click = [this] { mnuRedo_Click(); };
+    mnuHelp.Click = [this] { mnuHelp_Click(); };
+    mnuNewGame.Click = [this] { mnuNewGame_Click(); };
+    mnuExit.Click = [this] { mnuExit_Click(); };
 }
 
 void Form1::Form_Load() {
@@ -90,18 +106,9 @@ void Form1::Form_DblClick() {
     Frame1.SetVisible(true);
 }
 
-void Form1::Form_KeyDown(short KeyCode, short Shift) {
+void Form1::Form_KeyDown(short, short) {
     // What an arrow that slid nothing said lasts until the next key.
     refusedIndex = -1;
-    // F1 asks for help, as a double-click on the grey does.
-    if (KeyCode == vbKeyF1) return Form_DblClick();
-    // Ctrl+Z takes a step back and Ctrl+Shift+Z or Ctrl+Y makes it again, as in desktop
-    // programs, and H asks for a hint, as in desktop games; the open help lies over the board,
-    // so the board waits until it closes.
-    if (Frame1.Visible()) return;
-    if (KeyCode == 'H' && Shift == 0) GiveHint();
-    if (KeyCode == 'Z' && Shift == ctrl) Undo();
-    if ((KeyCode == 'Z' && Shift == ctrlShift) || (KeyCode == 'Y' && Shift == ctrl)) Redo();
 }
 
 void Form1::Form_MouseDown(short, short, float X, float Y) {
@@ -147,6 +154,55 @@ void Form1::Command3_Click() {
 
 void Form1::Command4_Click() {
     End();
+}
+
+void Form1::Form_ContextMenu() {
+    // The captions are looked up as the menu opens, so that nothing is read at start-up.
+    //: A command of the menu: H's hint, which names the next move of a shortest way to the goal.
+    mnuHint.Caption = Translate("Form1", "Hint");
+    //: A command of the menu: takes the last move or new game back.
+    mnuUndo.Caption = Translate("Form1", "Undo");
+    //: A command of the menu: makes again what Undo took back.
+    mnuRedo.Caption = Translate("Form1", "Redo");
+    //: A command of the menu: opens the help panel with the rules (in German).
+    mnuHelp.Caption = Translate("Form1", "Help");
+    //: A command of the menu: puts every piece back and the count to 0, as "reset" does.
+    mnuNewGame.Caption = Translate("Form1", "New game");
+    //: A command of the menu: ends the program, as "exit" does.
+    mnuExit.Caption = Translate("Form1", "Exit");
+    // A command that would do nothing now is greyed; the open help lies over the board, so
+    // only its own commands work then.
+    const bool board = !Frame1.Visible();
+    mnuHint.Enabled = board && !atGoal(Label1[0].Left(), Label1[0].Top());
+    mnuUndo.Enabled = board && historyPos > 0;
+    mnuRedo.Enabled = board && historyPos < history.size();
+    mnuHelp.Enabled = board;
+    PopupMenu(mnuGame);
+}
+
+void Form1::mnuHint_Click() {
+    if (!Frame1.Visible()) GiveHint();
+}
+
+void Form1::mnuUndo_Click() {
+    if (!Frame1.Visible()) Undo();
+}
+
+void Form1::mnuRedo_Click() {
+    if (!Frame1.Visible()) Redo();
+}
+
+void Form1::mnuHelp_Click() {
+    // Help from the menu or F1 is the help that a double-click on the grey opens.
+    Form_DblClick();
+}
+
+void Form1::mnuNewGame_Click() {
+    Command2_Click();
+}
+
+void Form1::mnuExit_Click() {
+    Command4_Click();
 }
 
 namespace {

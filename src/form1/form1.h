@@ -6,6 +6,8 @@
 #include "form.h"
 #include "frame.h"
 #include "labelarray.h"
+#include "menu.h"
+#include "menuitem.h"
 #include "textbox.h"
 
 #include <array>
@@ -26,6 +28,15 @@ class Form1 : public Form {
     TextBox Text1;
     CommandButton Command1;
     LabelArray Label1;
+    // The commands, each with its key, in the menu that a right click or the context menu key
+    // opens: a window without a title bar has no menu bar to show them.
+    Menu mnuGame;
+    MenuItem mnuHint;
+    MenuItem mnuUndo;
+    MenuItem mnuRedo;
+    MenuItem mnuHelp;
+    MenuItem mnuNewGame;
+    MenuItem mnuExit;
 
     // The form's variables, shared by its handlers for as long as the window lives.
     std::int32_t gridStep = 0;
@@ -78,6 +89,13 @@ class Form1 : public Form {
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    void Form_ContextMenu();
+    void mnuHint_Click();
+    void mnuUndo_Click();
+    void mnuRedo_Click();
+    void mnuHelp_Click();
+    void mnuNewGame_Click();
+    void mnuExit_Click();
 
     // H: names the piece to move next on a shortest way to the goal, and the way to slide it,
     // with how many moves are left at best; the piece takes the focus. No piece moves.

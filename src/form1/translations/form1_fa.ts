@@ -149,5 +149,35 @@
             <numerusform>دست‌کم %n حرکت مانده است.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>A command of the menu: H&apos;s hint, which names the next move of a shortest way to the goal.</extracomment>
+        <translation>راهنمایی</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>A command of the menu: takes the last move or new game back.</extracomment>
+        <translation>برگرداندن</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>A command of the menu: makes again what Undo took back.</extracomment>
+        <translation>انجام دوباره</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>A command of the menu: opens the help panel with the rules (in German).</extracomment>
+        <translation>راهنما</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>A command of the menu: puts every piece back and the count to 0, as &quot;reset&quot; does.</extracomment>
+        <translation>بازی جدید</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>A command of the menu: ends the program, as &quot;exit&quot; does.</extracomment>
+        <translation>خروج</translation>
+    </message>
 </context>
 </TS>

@@ -149,5 +149,35 @@
             <numerusform>최소 %n수 남았습니다.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>A command of the menu: H&apos;s hint, which names the next move of a shortest way to the goal.</extracomment>
+        <translation>힌트</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>A command of the menu: takes the last move or new game back.</extracomment>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>A command of the menu: makes again what Undo took back.</extracomment>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>A command of the menu: opens the help panel with the rules (in German).</extracomment>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>A command of the menu: puts every piece back and the count to 0, as &quot;reset&quot; does.</extracomment>
+        <translation>새 게임</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>A command of the menu: ends the program, as &quot;exit&quot; does.</extracomment>
+        <translation>끝내기</translation>
+    </message>
 </context>
 </TS>

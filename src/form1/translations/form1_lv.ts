@@ -155,5 +155,35 @@
             <numerusform>Atlikuši vismaz %n gājienu.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>A command of the menu: H&apos;s hint, which names the next move of a shortest way to the goal.</extracomment>
+        <translation>Padoms</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>A command of the menu: takes the last move or new game back.</extracomment>
+        <translation>Atsaukt</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>A command of the menu: makes again what Undo took back.</extracomment>
+        <translation>Atatsaukt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>A command of the menu: opens the help panel with the rules (in German).</extracomment>
+        <translation>Palīdzība</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>A command of the menu: puts every piece back and the count to 0, as &quot;reset&quot; does.</extracomment>
+        <translation>Jauna spēle</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>A command of the menu: ends the program, as &quot;exit&quot; does.</extracomment>
+        <translation>Iziet</translation>
+    </message>
 </context>
 </TS>

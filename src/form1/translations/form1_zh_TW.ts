@@ -149,5 +149,35 @@
             <numerusform>至少還需 %n 步。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>A command of the menu: H&apos;s hint, which names the next move of a shortest way to the goal.</extracomment>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>A command of the menu: takes the last move or new game back.</extracomment>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>A command of the menu: makes again what Undo took back.</extracomment>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>A command of the menu: opens the help panel with the rules (in German).</extracomment>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>A command of the menu: puts every piece back and the count to 0, as &quot;reset&quot; does.</extracomment>
+        <translation>新遊戲</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>A command of the menu: ends the program, as &quot;exit&quot; does.</extracomment>
+        <translation>離開</translation>
+    </message>
 </context>
 </TS>

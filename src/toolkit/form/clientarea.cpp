@@ -23,6 +23,8 @@
 //   move                                     MouseMove of the captured control, else of the
 //                                            one under the pointer
 //   release of the last game button          ends the capture (there are no MouseUp handlers)
+//   release of the right button where it     the form's ContextMenu, at the pointer
+//   went down alone, the pointer unmoved
 //   release outside the window               the same: the pressed window keeps the pointer
 //   press or release of any other button     nothing
 //   move with no game button while captured  ends the capture (its release was lost to a
@@ -46,6 +48,7 @@
 //   Qt delivers                              the toolkit raises
 //   ---------------------------------------  ------------------------------------------------
 //   key press while a game button is held    nothing: the gesture under way owns the moment
+//   key press while a menu shows             nothing: the menu's own keys choose and close it
 //   key press (an auto-repeat is one too)    hides the tip, shows the focus cue, then the
 //                                            form's KeyDown,
 //                                            then what the rows below say
@@ -53,6 +56,8 @@
 //                                            now never hears it
 //   Tab, Shift+Tab                           the focus moves round its ring (FocusRing::next)
 //   Escape                                   Click of the form's Cancel button where it shows
+//   the context menu key, Shift+F10          the form's ContextMenu, at the focus
+//   a key that a menu item shows or runs     that item's Click, whether it is Enabled or not
 //   Space or Enter on a push button          its Click
 //   a key while a label has the focus        that label's KeyDown
 //   a key in a text box                      the text box's own: caret and scrolling
@@ -144,6 +149,8 @@ short keyCode(int key) {
         return vbKeyRight;
     case Qt::Key_Down:
         return vbKeyDown;
+    case Qt::Key_Menu:
+        return vbKeyApps;
     default:
         return 0;
     }
@@ -197,7 +204,8 @@ bool ClientArea::previewKey(const QKeyEvent* event) {
     const bool held =
         captured_ || (!handedOver_ && (QGuiApplication::mouseButtons() & gameButtons));
     if (Ended() || held) return true;
-    if (isModifier(event->key())) return false;
+    // An open menu takes every key for itself, Escape to close it included.
+    if (isModifier(event->key()) || QApplication::activePopupWidget()) return false;
     hideTip();
     form_.focusRing().setCue(true);
     const QWidget* focus = window_.focusWidget();
@@ -396,12 +404,14 @@ void ClientArea::press(QMouseEvent* event) {
         form_.focusRing().focusPressed(captive_);
     }
     pressOnBackground_ = !captive_ && event->button() == Qt::LeftButton;
+    rightClick_ = first && event->button() == Qt::RightButton;
     dispatch(captive_, true, buttonCode(event->button()), event);
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
     const Qt::MouseButtons held = event->buttons() & gameButtons;
     if (held == Qt::NoButton) captured_ = handedOver_ = orphaned_ = false;
+    if (event->globalPosition() != pressedAt_) rightClick_ = false;
     if (handedOver_ || orphaned_) return;
     if (captured_ && !captive_ && held == Qt::LeftButton && window_.handOverDrag(pressedAt_)) {
         captured_ = false;
@@ -415,6 +425,17 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     if (event->buttons() & gameButtons) return;
     if (handedOver_) window_.handOverEnded();
     captured_ = handedOver_ = orphaned_ = false;
+    // The menu opens at the release, so that a right drag leaves nothing open over the board.
+    const bool click = rightClick_ && event->button() == Qt::RightButton;
+    rightClick_ = false;
+    if (click) form_.contextMenu(event->globalPosition().toPoint());
+}
+
+QPoint ClientArea::focusPoint() const {
+    if (const Label* label = form_.labels().focused()) return mapToGlobal(label->area().center());
+    const QWidget* focus = window_.focusWidget();
+    if (focus && focus != this) return focus->mapToGlobal(focus->rect().center());
+    return mapToGlobal(rect().center());
 }
 
 void ClientArea::dispatch(Label* target, bool down, short button, const QMouseEvent* event) {

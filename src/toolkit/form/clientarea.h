@@ -39,6 +39,9 @@ class ClientArea : public QWidget {
     // press in the window.
     void showTip(const Label& label, const QString& text);
     void hideTip();
+    // The middle of the label or control with the focus, on the screen: where a menu asked for
+    // by a key shows.
+    QPoint focusPoint() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,4 +112,7 @@ class ClientArea : public QWidget {
     // background with the left button.
     bool pressOnBackground_ = false;
     bool previousPressOnBackground_ = false;
+    // Whether the gesture in progress is a right click so far: the right button alone, and the
+    // pointer where it went down.
+    bool rightClick_ = false;
 };

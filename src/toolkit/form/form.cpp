@@ -8,6 +8,7 @@
 #include "focusring.h"
 #include "formwindow.h"
 #include "label.h"
+#include "menu.h"
 #include "screenreader.h"
 #include "twips.h"
 
@@ -112,10 +113,31 @@ void Form::dblClick() {
     if (!Ended() && DblClick) DblClick();
 }
 
+void Form::addMenu(Menu& menu) {
+    menus_.push_back(&menu);
+}
+
+void Form::contextMenu(QPoint at) {
+    contextAt_ = at;
+    if (!Ended() && ContextMenu) ContextMenu();
+}
+
+void Form::PopupMenu(const Menu& menu) {
+    menu.popup(window_.get(), contextAt_);
+}
+
 bool Form::keyTakenByForm(short keyCode, short shift) {
     if (keyCode && KeyDown) KeyDown(keyCode, shift);
     if (Ended()) return true;
-    return keyCode == vbKeyEscape && clickCancel();
+    if (keyCode == vbKeyEscape && clickCancel()) return true;
+    // The keys that desktops give the context menu open it where the focus is.
+    if (keyCode == vbKeyApps || (keyCode == vbKeyF10 && shift == 1)) {
+        contextMenu(clientArea_->focusPoint());
+        return true;
+    }
+    for (const Menu* menu : menus_)
+        if (menu->clickShortcut(keyCode, shift)) return true;
+    return false;
 }
 
 bool Form::keyTakenByLabel(short keyCode, short shift) {

@@ -9,14 +9,17 @@
 #include "mouse.h"
 #include "paintedlabels.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ClientArea;
 class FocusRing;
 class FormWindow;
+class Menu;
 class QPushButton;
 class QWidget;
 class ScreenReader;
@@ -52,6 +55,9 @@ class Form : public Container, public LabelSite {
     // Gives a label the focus and has a screen reader read it anew, its name and then its
     // description, even where it had the focus already.
     void Announce(Label& label);
+    // Shows a menu where the player asked for it: at the pointer after a right click, in the
+    // middle of the control with the focus after a key.
+    void PopupMenu(const Menu& menu);
 
     ClickHandler Load;
     ClickHandler DblClick;
@@ -60,6 +66,9 @@ class Form : public Container, public LabelSite {
     // The form hears every key first, as a classic form does with KeyPreview set, then the
     // control with the focus.
     KeyHandler KeyDown;
+    // The player asks for the commands: a right click on the form or a label that the pointer
+    // did not move in, the context menu key, or Shift+F10.
+    ClickHandler ContextMenu;
 
     QWidget* host() const override;
     // The top-level window, frame included.
@@ -82,6 +91,10 @@ class Form : public Container, public LabelSite {
     void mouse(Label* target, bool down, short button, short shift, float x, float y);
     // A double-click on the background.
     void dblClick();
+    // A menu of the form's, whose keys the form hears after its KeyDown.
+    void addMenu(Menu& menu);
+    // The player asked for the commands, at a point on the screen.
+    void contextMenu(QPoint at);
     // A key, which the form hears first, then its Cancel button where the key is Escape; true
     // where the form took the key and it goes no further.
     bool keyTakenByForm(short keyCode, short shift);
@@ -107,6 +120,9 @@ class Form : public Container, public LabelSite {
     PaintedLabels labels_;
     // The button belongs to its container, which may let it go while it is still the one.
     QPointer<QPushButton> cancel_;
+    std::vector<const Menu*> menus_;
+    // Where the player last asked for the commands, on the screen.
+    QPoint contextAt_;
     // Both outlive the window, whose client area they speak for and keep the focus of, and
     // which hears of the focus as it goes.
     std::unique_ptr<ScreenReader> reader_;

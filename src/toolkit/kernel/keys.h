@@ -19,4 +19,7 @@ constexpr short vbKeyLeft = 37;
 constexpr short vbKeyUp = 38;
 constexpr short vbKeyRight = 39;
 constexpr short vbKeyDown = 40;
+// The context menu key, between the right Windows key and the right Control key.
+constexpr short vbKeyApps = 93;
 constexpr short vbKeyF1 = 112;
+constexpr short vbKeyF10 = 121;
