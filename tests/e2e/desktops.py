@@ -31,11 +31,12 @@ XDG_FOLDERS = {"XDG_CONFIG_HOME": ".config", "XDG_DATA_HOME": ".local/share",
 
 
 def make_home(home):
-    """Makes an empty home at the path, and the folders that XDG_FOLDERS name in it; returns
-    the path."""
+    """Makes an empty home at the path, and the folders that XDG_FOLDERS name in it, open to
+    their user alone as a home is; returns the path."""
     shutil.rmtree(home, ignore_errors=True)
     for folder in XDG_FOLDERS.values():
-        os.makedirs(os.path.join(home, folder))
+        os.makedirs(os.path.join(home, folder), 0o700)
+    os.chmod(home, 0o700)
     return home
 
 
