@@ -1,9 +1,9 @@
 // Starts programs on the X display again and again and measures how long each takes until its
 // window is mapped and first painted, and how much memory it peaks at; with --click, the time
 // from a click in the window to an area of it painted; with --batch, a program's wall time.
-#include <xcb/damage.h>
+#include "xdisplay.h"
+
 #include <xcb/xcb.h>
-#include <xcb/xtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -24,7 +23,7 @@ extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = XDisplay::Clock;
 
 double since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -57,159 +56,61 @@ long reap(pid_t pid) {
     return usage.ru_maxrss;
 }
 
-// Whatever is drawn on the screen, the rectangles reported one by one, without a window manager.
-class Display {
-  public:
-    Display() : connection_(xcb_connect(nullptr, nullptr)) {
-        if (xcb_connection_has_error(connection_)) fail("cannot open the display");
-        const xcb_query_extension_reply_t* damage =
-            xcb_get_extension_data(connection_, &xcb_damage_id);
-        if (!damage || !damage->present) fail("the X server has no DAMAGE extension");
-        damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
-        std::free(xcb_damage_query_version_reply(
-            connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        // New top-level windows, their places and their mapping are reported on the root
-        // window, and so is drawing into any window on it: a watch on each new window instead
-        // would miss a window that Qt maps before the watch is set up.
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
-        xcb_damage_create(connection_, xcb_generate_id(connection_), root_,
-                          XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-        drain();
+// Clicks at a point of the window once it is idle and waits until the area is painted: the
+// seconds that took, in the run.
+bool clickAndWait(XDisplay& display, const xcb_rectangle_t& place, const Click& click, Run& run) {
+    // The pointer goes there first, and the button's hover look is drawn before the clock
+    // starts.
+    display.fake(XCB_MOTION_NOTIFY, 0, place.x + click.x, place.y + click.y);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    display.drain();
+    const auto start = Clock::now();
+    display.fake(XCB_BUTTON_PRESS, 1, 0, 0);
+    display.fake(XCB_BUTTON_RELEASE, 1, 0, 0);
+    // The rectangles drawn since, added up in window coordinates.
+    int left = INT16_MAX, top = INT16_MAX, right = INT16_MIN, bottom = INT16_MIN;
+    const auto painted = [&](const xcb_generic_event_t* event) {
+        if (!display.damaged(event)) return false;
+        const xcb_rectangle_t area = XDisplay::damagedArea(event);
+        left = std::min(left, area.x - place.x);
+        top = std::min(top, area.y - place.y);
+        right = std::max(right, area.x + area.width - place.x);
+        bottom = std::max(bottom, area.y + area.height - place.y);
+        run.clicked = since(start);
+        return true;
+    };
+    const xcb_rectangle_t& until = click.until;
+    if (!display.wait(std::chrono::seconds(5), [&](const xcb_generic_event_t* event) {
+            return painted(event) && left <= until.x && top <= until.y &&
+                   right >= until.x + until.width && bottom >= until.y + until.height;
+        }))
+        return false;
+    // Qt sends a frame as several rectangles; the area is painted when the last has come.
+    while (display.wait(std::chrono::milliseconds(20), painted)) {
     }
-    ~Display() { xcb_disconnect(connection_); }
+    return true;
+}
 
-    // Launches the program and waits for its window to map and then be drawn into; with a click,
-    // clicks there once the window is idle and waits for the area to be painted.
-    bool run(const char* program, const std::optional<Click>& click, Run& run) {
-        drain();
-        const auto start = Clock::now();
-        const pid_t pid = launch(program);
-        if (pid < 0) return false;
-        std::map<xcb_window_t, xcb_rectangle_t> places;
-        xcb_window_t window = XCB_NONE;
-        xcb_rectangle_t place{};
-        bool ok = wait([&](xcb_generic_event_t* event) {
-            switch (event->response_type & 0x7F) {
-            case XCB_CREATE_NOTIFY: {
-                const auto* create = reinterpret_cast<xcb_create_notify_event_t*>(event);
-                if (create->parent == root_)
-                    places[create->window] = {create->x, create->y, create->width, create->height};
-                return false;
-            }
-            case XCB_CONFIGURE_NOTIFY: {
-                const auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
-                if (places.count(configure->window))
-                    places[configure->window] = {configure->x, configure->y, configure->width,
-                                                 configure->height};
-                return false;
-            }
-            case XCB_MAP_NOTIFY: {
-                const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-                if (window == XCB_NONE && places.count(map->window)) {
-                    window = map->window;
-                    place = places[window];
-                    run.mapped = since(start);
-                }
-                return false;
-            }
-            }
-            if (window == XCB_NONE || !damaged(event)) return false;
-            // The server draws nothing into a newly mapped Qt window itself: its background is
-            // none, so the first drawing there is Qt's.
-            if (!overlaps(damagedArea(event), place)) return false;
-            run.painted = since(start);
-            return true;
-        });
-        // Let the first frame settle before the peak is taken or the window clicked.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        if (ok && click) ok = clickAndWait(place, *click, run);
+// Launches the program and waits for its window to map and then be drawn into; with a click,
+// clicks there once the window is idle and waits for the area to be painted.
+bool measure(XDisplay& display, const char* program, const std::optional<Click>& click, Run& run) {
+    pid_t pid = -1;
+    const std::optional<XDisplay::Shown> shown =
+        display.launch(program, pid, std::chrono::seconds(5));
+    if (shown) {
+        run.mapped = shown->mapped;
+        run.painted = shown->painted;
+    }
+    // Let the first frame settle before the peak is taken or the window clicked.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    bool ok = shown.has_value();
+    if (ok && click) ok = clickAndWait(display, shown->place, *click, run);
+    if (pid > 0) {
         kill(pid, SIGTERM);
         run.peakKiB = reap(pid);
-        return ok;
     }
-
-  private:
-    [[noreturn]] static void fail(const char* why) {
-        std::fprintf(stderr, "startup: %s\n", why);
-        std::exit(1);
-    }
-
-    static bool overlaps(const xcb_rectangle_t& a, const xcb_rectangle_t& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-               b.y < a.y + a.height;
-    }
-
-    bool damaged(xcb_generic_event_t* event) const { return event->response_type == damageEvent_; }
-    static xcb_rectangle_t damagedArea(xcb_generic_event_t* event) {
-        return reinterpret_cast<xcb_damage_notify_event_t*>(event)->area;
-    }
-
-    // Drops every event that has come, once the server has answered all that was sent.
-    void drain() {
-        std::free(
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_))
-            std::free(event);
-    }
-
-    // Hands every event to `done` until it says so; false if the time passes first.
-    template <typename Done>
-    bool wait(Done done, Clock::duration timeout = std::chrono::seconds(5)) {
-        const auto deadline = Clock::now() + timeout;
-        while (Clock::now() < deadline) {
-            while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-                const bool finished = done(event);
-                std::free(event);
-                if (finished) return true;
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        return false;
-    }
-
-    bool clickAndWait(const xcb_rectangle_t& place, const Click& click, Run& run) {
-        // The pointer goes there first, and the button's hover look is drawn before the clock
-        // starts.
-        xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_,
-                            int16_t(place.x + click.x), int16_t(place.y + click.y), 0);
-        xcb_flush(connection_);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        drain();
-        const auto start = Clock::now();
-        xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, root_, 0, 0, 0);
-        xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, root_, 0, 0, 0);
-        xcb_flush(connection_);
-        // The rectangles drawn since, added up in window coordinates.
-        int left = INT16_MAX, top = INT16_MAX, right = INT16_MIN, bottom = INT16_MIN;
-        const auto painted = [&](xcb_generic_event_t* event) {
-            if (!damaged(event)) return false;
-            const xcb_rectangle_t area = damagedArea(event);
-            left = std::min(left, area.x - place.x);
-            top = std::min(top, area.y - place.y);
-            right = std::max(right, area.x + area.width - place.x);
-            bottom = std::max(bottom, area.y + area.height - place.y);
-            run.clicked = since(start);
-            return true;
-        };
-        const xcb_rectangle_t& until = click.until;
-        if (!wait([&](xcb_generic_event_t* event) {
-                return painted(event) && left <= until.x && top <= until.y &&
-                       right >= until.x + until.width && bottom >= until.y + until.height;
-            }))
-            return false;
-        // Qt sends a frame as several rectangles; the area is painted when the last has come.
-        while (wait([&](xcb_generic_event_t* event) { return painted(event); },
-                    std::chrono::milliseconds(20))) {
-        }
-        return true;
-    }
-
-    xcb_connection_t* connection_;
-    xcb_window_t root_ = XCB_NONE;
-    uint8_t damageEvent_ = 0;
-};
+    return ok;
+}
 
 Run batchRun(const char* program) {
     const auto start = Clock::now();
@@ -263,7 +164,7 @@ int main(int argc, char** argv) {
         first = 8;
     }
 
-    Display display;
+    XDisplay display("startup");
     const int runs = std::atoi(argv[first]);
     const int programs = argc - first - 1;
     std::vector<std::vector<double>> mapped(programs), painted(programs), clicked(programs);
@@ -277,7 +178,7 @@ int main(int argc, char** argv) {
             bool ok = false;
             for (int attempt = 0; attempt < 3 && !ok; ++attempt) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                ok = display.run(program, click, run);
+                ok = measure(display, program, click, run);
             }
             if (!ok) {
                 std::fprintf(stderr, "startup: %s showed no window or didn't paint it\n", program);

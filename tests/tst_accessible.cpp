@@ -83,6 +83,45 @@ QAccessibleInterface* accessibleOf(const QWidget* w) {
     return QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w));
 }
 
+// A screen reader has read the board: every piece's name and description.
+void readTheBoard(QAccessibleInterface* client) {
+    for (int i = 0; i < client->childCount(); ++i) {
+        client->child(i)->text(QAccessible::Name);
+        client->child(i)->text(QAccessible::Description);
+    }
+}
+
+// One step of a player's, in words: "focus on 2" (Tab until piece 2 has the focus), a key ("Right",
+// "Down", "H", "Q", "F1"), "drag 3 down" or "drag 2 right" (two cells), "undo" and "redo" (Ctrl+Z,
+// Ctrl+Y), "reset" (a click on the open panel's button). False if there is no such step or the
+// focus never reached the piece.
+bool play(GameFixture& game, const QString& step) {
+    static const QList<std::pair<QString, Qt::Key>> keys{{u"Right"_qs, Qt::Key_Right},
+                                                         {u"Down"_qs, Qt::Key_Down},
+                                                         {u"H"_qs, Qt::Key_H},
+                                                         {u"Q"_qs, Qt::Key_Q},
+                                                         {u"F1"_qs, Qt::Key_F1}};
+    if (step.startsWith(u"focus on ")) return game.tabTo(step.back().digitValue());
+    for (const auto& [word, key] : keys)
+        if (step == word) {
+            game.key(key);
+            return true;
+        }
+    if (step == u"drag 3 down")
+        game.drag(3, 0, 600);
+    else if (step == u"drag 2 right")
+        game.drag(2, 600, 0);
+    else if (step == u"undo")
+        game.key(Qt::Key_Z, Qt::ControlModifier);
+    else if (step == u"redo")
+        game.key(Qt::Key_Y, Qt::ControlModifier);
+    else if (step == u"reset")
+        game.click(game.form.Command2);
+    else
+        return false;
+    return true;
+}
+
 // From now on: what earlier events still had on their way is passed on and forgotten.
 void listen() {
     QCoreApplication::processEvents();
@@ -116,17 +155,11 @@ class TestAccessible : public QObject {
     void namesBeforeTheWindowLoads();
     void whichWaysAndFreeCells_data();
     void whichWaysAndFreeCells();
-    void descriptionAfterAMove_data();
-    void descriptionAfterAMove();
-    void descriptionInLanguages_data();
-    void descriptionInLanguages();
+    void aStepIsHeard_data();
+    void aStepIsHeard();
     void controlsOfThePanel();
     void hitTest_data();
     void hitTest();
-    void slideEvents_data();
-    void slideEvents();
-    void undoIsHeard_data();
-    void undoIsHeard();
     void renamedFocusIsANewObject();
     void focusEvents();
     void goalIsSolved();
@@ -179,15 +212,15 @@ void TestAccessible::pieces_data() {
     QTest::addColumn<int>("piece");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("0") << 0 << "big square, column 1, row 1, 0 moves";
-    QTest::newRow("1") << 1 << "small square, column 1, row 3";
-    QTest::newRow("2") << 2 << "small square, column 2, row 3";
-    QTest::newRow("3") << 3 << "flat bar, column 3, row 2";
-    QTest::newRow("4") << 4 << "flat bar, column 3, row 1";
-    QTest::newRow("5") << 5 << "flat bar, column 3, row 4";
-    QTest::newRow("6") << 6 << "flat bar, column 3, row 5";
-    QTest::newRow("7") << 7 << "upright bar, column 1, row 4";
-    QTest::newRow("8") << 8 << "upright bar, column 2, row 4";
+    QTest::newRow("the big square, with the focus") << 0 << "big square, column 1, row 1, 0 moves";
+    QTest::newRow("the left small square") << 1 << "small square, column 1, row 3";
+    QTest::newRow("the right small square") << 2 << "small square, column 2, row 3";
+    QTest::newRow("the flat bar above the free cells") << 3 << "flat bar, column 3, row 2";
+    QTest::newRow("the flat bar at the top") << 4 << "flat bar, column 3, row 1";
+    QTest::newRow("the flat bar below the free cells") << 5 << "flat bar, column 3, row 4";
+    QTest::newRow("the flat bar at the bottom") << 6 << "flat bar, column 3, row 5";
+    QTest::newRow("the left upright bar") << 7 << "upright bar, column 1, row 4";
+    QTest::newRow("the right upright bar") << 8 << "upright bar, column 2, row 4";
 }
 
 void TestAccessible::pieces() {
@@ -303,95 +336,107 @@ void TestAccessible::whichWaysAndFreeCells() {
     QCOMPARE(client->focusChild()->text(QAccessible::Description), description);
 }
 
-void TestAccessible::descriptionAfterAMove_data() {
-    QTest::addColumn<QStringList>("before"); // "focus on 2", "Right", "undo", "F1"
-    QTest::addColumn<QString>("step");       // "Right", "Down", "drag 3 down", "undo", "redo",
-                                             // "reset"
-    QTest::addColumn<QString>("name");       // where the focus lands anew, if it does
-    QTest::addColumn<QString>("description");
+void TestAccessible::aStepIsHeard_data() {
+    QTest::addColumn<QStringList>("before");  // steps in play()'s words
+    QTest::addColumn<QString>("step");        // the one step whose events are heard
+    QTest::addColumn<QStringList>("moved");   // the pieces heard where they stand now
+    QTest::addColumn<QString>("focus");       // where the focus lands anew, if it does
+    QTest::addColumn<QString>("description"); // what that piece then says of itself
+    QTest::addColumn<QStringList>("renamed"); // the names heard anew
 
     const QString home = u" Free cells: column 3, row 3 and column 4, row 3."_qs;
     const QString slid = u" Free cells: column 2, row 3 and column 3, row 3."_qs;
-    QTest::newRow("the Right key")
-        << QStringList{"focus on 2"} << u"Right"_qs << u"small square, column 4, row 3"_qs
-        << u"Can slide left."_qs + slid;
-    QTest::newRow("a drag") << QStringList{} << u"drag 3 down"_qs << u"flat bar, column 3, row 3"_qs
-                            << u"Can slide up. Free cells: column 3, row 2 and column 4, row 2."_qs;
-    QTest::newRow("Ctrl+Z") << QStringList{"focus on 2", "Right"} << u"undo"_qs
-                            << u"small square, column 2, row 3"_qs << u"Can slide right."_qs + home;
-    QTest::newRow("Ctrl+Y") << QStringList{"focus on 2", "Right", "undo"} << u"redo"_qs
-                            << u"small square, column 4, row 3"_qs << u"Can slide left."_qs + slid;
-    QTest::newRow("a new game") << QStringList{"focus on 2", "Right", "F1"} << u"reset"_qs
-                                << u"big square, column 1, row 1, 0 moves"_qs
-                                << u"Cannot slide."_qs + home;
+    const QString barDown = u" Free cells: column 3, row 2 and column 4, row 2."_qs;
+    const QString noMove = u"big square, column 1, row 1, 0 moves"_qs;
+    const QString oneMove = u"big square, column 1, row 1, 1 move"_qs;
+    const QString squareHome = u"small square, column 2, row 3"_qs;
+    const QString squareSlid = u"small square, column 4, row 3"_qs;
+    const QString barHome = u"flat bar, column 3, row 2"_qs;
+    const QString barSlid = u"flat bar, column 3, row 3"_qs;
+
+    // A slide: the piece is heard where it stands, however many cells it went, the focus lands
+    // on it anew, and the count renames the big square.
+    QTest::newRow("a small square by the Right key")
+        << QStringList{"focus on 2"} << u"Right"_qs << QStringList{squareSlid} << squareSlid
+        << u"Can slide left."_qs + slid << QStringList{squareSlid, oneMove};
+    QTest::newRow("a flat bar by the Down key")
+        << QStringList{"focus on 3"} << u"Down"_qs << QStringList{barSlid} << barSlid
+        << u"Can slide up."_qs + barDown << QStringList{barSlid, oneMove};
+    QTest::newRow("a small square dragged two cells right")
+        << QStringList{} << u"drag 2 right"_qs << QStringList{squareSlid} << squareSlid
+        << u"Can slide left."_qs + slid << QStringList{squareSlid, oneMove};
+    QTest::newRow("a flat bar dragged down")
+        << QStringList{} << u"drag 3 down"_qs << QStringList{barSlid} << barSlid
+        << u"Can slide up."_qs + barDown << QStringList{barSlid, oneMove};
+    // Taken back and made again: heard as after a slide.
+    QTest::newRow("Ctrl+Z: a key's slide taken back")
+        << QStringList{"focus on 2", "Right"} << u"undo"_qs << QStringList{squareHome} << squareHome
+        << u"Can slide right."_qs + home << QStringList{squareHome, noMove};
+    QTest::newRow("Ctrl+Z: a drag taken back while another piece has the focus")
+        << QStringList{"drag 3 down", "focus on 0"} << u"undo"_qs << QStringList{barHome} << barHome
+        << u"Can slide down."_qs + home << QStringList{barHome, noMove};
+    QTest::newRow("Ctrl+Y: a slide made again")
+        << QStringList{"focus on 2", "Right", "undo"} << u"redo"_qs << QStringList{squareSlid}
+        << squareSlid << u"Can slide left."_qs + slid << QStringList{squareSlid, oneMove};
+    QTest::newRow("a new game: the focus on the big square")
+        << QStringList{"focus on 2", "Right", "F1"} << u"reset"_qs << QStringList{squareHome}
+        << noMove << u"Cannot slide."_qs + home << QStringList{squareHome, noMove};
+    QTest::newRow("Ctrl+Z: a new game taken back, the pieces it moved and the count")
+        << QStringList{"focus on 2", "Right", "F1", "reset"} << u"undo"_qs
+        << QStringList{squareSlid} << oneMove << u"Cannot slide."_qs + slid
+        << QStringList{squareSlid, oneMove};
     // A key that moves nothing changes no other piece's description, yet the piece is heard
     // anew, with what the key did or what H says first.
-    QTest::newRow("a blocked key: heard anew")
-        << QStringList{"focus on 0"} << u"Down"_qs << u"big square, column 1, row 1, 0 moves"_qs
-        << u"Cannot slide down. Cannot slide."_qs + home;
+    QTest::newRow("a blocked key: the big square heard anew, nothing moved")
+        << QStringList{"focus on 0"} << u"Down"_qs << QStringList{} << noMove
+        << u"Cannot slide down. Cannot slide."_qs + home << QStringList{};
     QTest::newRow("H on the piece it names")
-        << QStringList{"focus on 2"} << u"H"_qs << u"small square, column 2, row 3"_qs
-        << u"Slide right. 63 moves left at best. Can slide right."_qs + home;
+        << QStringList{"focus on 2"} << u"H"_qs << QStringList{} << squareHome
+        << u"Slide right. 63 moves left at best. Can slide right."_qs + home << QStringList{};
     QTest::newRow("H from another piece")
-        << QStringList{"focus on 0"} << u"H"_qs << u"small square, column 2, row 3"_qs
-        << u"Slide right. 63 moves left at best. Can slide right."_qs + home;
+        << QStringList{"focus on 0"} << u"H"_qs << QStringList{} << squareHome
+        << u"Slide right. 63 moves left at best. Can slide right."_qs + home << QStringList{};
     QTest::newRow("a key that is nothing to the board: nothing heard")
-        << QStringList{"focus on 0"} << u"Q"_qs << QString() << QString();
+        << QStringList{"focus on 0"} << u"Q"_qs << QStringList{} << QString() << QString()
+        << QStringList{};
+    QTest::newRow("Ctrl+Z with nothing to take back: nothing heard")
+        << QStringList{} << u"undo"_qs << QStringList{} << QString() << QString() << QStringList{};
 }
 
-void TestAccessible::descriptionAfterAMove() {
+void TestAccessible::aStepIsHeard() {
     QFETCH(QStringList, before);
     QFETCH(QString, step);
-    QFETCH(QString, name);
+    QFETCH(QStringList, moved);
+    QFETCH(QString, focus);
     QFETCH(QString, description);
+    QFETCH(QStringList, renamed);
     GameFixture game;
     QAccessibleInterface* client = accessibleOf(game.form.host());
-    // A screen reader has read the board, descriptions and all.
-    for (int i = 0; i < client->childCount(); ++i)
-        client->child(i)->text(QAccessible::Description);
-    const auto play = [&](const QString& s) {
-        if (s.startsWith(u"focus on "))
-            QVERIFY(game.tabTo(s.back().digitValue()));
-        else if (s == u"Right")
-            game.key(Qt::Key_Right);
-        else if (s == u"Down")
-            game.key(Qt::Key_Down);
-        else if (s == u"H")
-            game.key(Qt::Key_H);
-        else if (s == u"Q")
-            game.key(Qt::Key_Q);
-        else if (s == u"drag 3 down")
-            game.drag(3, 0, 600);
-        else if (s == u"undo")
-            game.key(Qt::Key_Z, Qt::ControlModifier);
-        else if (s == u"redo")
-            game.key(Qt::Key_Y, Qt::ControlModifier);
-        else if (s == u"F1")
-            game.key(Qt::Key_F1);
-        else if (s == u"reset")
-            game.click(game.form.Command2);
-        else
-            QFAIL(qPrintable(u"no such step: "_qs + s));
-    };
+    readTheBoard(client);
     for (const QString& s : before)
-        play(s);
+        QVERIFY2(play(game, s), qPrintable(s));
     listen();
-    play(step);
-    QCoreApplication::processEvents();
-    std::vector<Heard> focus, redescribed;
+    QVERIFY2(play(game, step), qPrintable(step));
+    QCOMPARE(namesHeard(QAccessible::LocationChanged), moved);
+    QStringList namesNow = namesHeard(QAccessible::NameChanged);
+    namesNow.sort();
+    renamed.sort();
+    QCOMPARE(namesNow, renamed);
+    std::vector<Heard> focused, redescribed;
     for (const Heard& h : heard) {
-        if (h.type == QAccessible::Focus) focus.push_back(h);
+        if (h.type == QAccessible::Focus) focused.push_back(h);
         if (h.type == QAccessible::DescriptionChanged) redescribed.push_back(h);
     }
-    if (name.isEmpty()) {
-        QCOMPARE(focus.size(), size_t(0));
+    if (focus.isEmpty()) {
+        QCOMPARE(focused.size(), size_t(0));
         QCOMPARE(redescribed.size(), size_t(0));
         return;
     }
-    // The focus lands on the piece anew, and a client reads the new description with the name.
-    QVERIFY(!focus.empty());
-    QCOMPARE(focus.back().name, name);
-    QCOMPARE(focus.back().description, description);
+    // The focus lands on the piece anew, which a screen reader speaks at once, and a client
+    // reads the new description with the name.
+    QVERIFY(!focused.empty());
+    QCOMPARE(focused.back().name, focus);
+    QCOMPARE(focused.back().description, description);
     QCOMPARE(client->focusChild()->text(QAccessible::Description), description);
     // Every other piece tells a client that its description changed, since the free cells it
     // names did; the piece with the focus does not, which would have Orca say it twice.
@@ -399,62 +444,12 @@ void TestAccessible::descriptionAfterAMove() {
     const QString freeCells = description.mid(description.indexOf(u". ") + 1);
     QStringList others;
     for (const Heard& h : redescribed) {
-        QVERIFY2(h.id != focus.back().id, qPrintable(h.name));
+        QVERIFY2(h.id != focused.back().id, qPrintable(h.name));
         QVERIFY2(h.description.endsWith(freeCells), qPrintable(h.description));
         others << h.name;
     }
     others.removeDuplicates();
-    const bool moved = step != u"Down" && step != u"H";
-    QCOMPARE(others.size(), moved ? game.form.Label1.Count() - 1 : 0);
-}
-
-void TestAccessible::descriptionInLanguages_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<int>("piece");
-    QTest::addColumn<QString>("description");
-
-    QTest::newRow("German, the big square")
-        << u"de_DE"_qs << 0
-        << u"Lässt sich nicht verschieben. Freie Felder: Spalte 3, Zeile 3 und Spalte 4, Zeile 3."_qs;
-    QTest::newRow("German, a flat bar")
-        << u"de_DE"_qs << 3
-        << u"Lässt sich nach unten verschieben. Freie Felder: Spalte 3, Zeile 3 und Spalte 4, Zeile 3."_qs;
-    QTest::newRow("Russian, a small square")
-        << u"ru_RU"_qs << 2
-        << u"Можно сдвинуть вправо. Свободные клетки: столбец 3, ряд 3 и столбец 4, ряд 3."_qs;
-    QTest::newRow("Russian, an upright bar")
-        << u"ru_RU"_qs << 7
-        << u"Сдвинуть нельзя. Свободные клетки: столбец 3, ряд 3 и столбец 4, ряд 3."_qs;
-    // The columns and rows in the order that the pieces' names give them, and no space after
-    // a sentence's "。".
-    QTest::newRow("Japanese, a flat bar")
-        << u"ja_JP"_qs << 5 << u"上に動かせます。空きマス：3列目3行目と4列目3行目。"_qs;
-    QTest::newRow("Chinese, a flat bar")
-        << u"zh_CN"_qs << 5 << u"可以向上滑动。空格：第 3 列第 3 行和第 4 列第 3 行。"_qs;
-    // Arabic keeps the space between its sentences.
-    QTest::newRow("Arabic, a small square")
-        << u"ar_EG"_qs << 2
-        << u"يمكن التحريك إلى اليمين. الخانات الفارغة: العمود 3، الصف 3 والعمود 4، الصف 3."_qs;
-    QTest::newRow("Hungarian, a small square")
-        << u"hu_HU"_qs << 2
-        << u"Jobbra csúsztatható. Szabad mezők: 3. oszlop, 3. sor és 4. oszlop, 3. sor."_qs;
-    // French puts a no-break space before the colon.
-    QTest::newRow("French, a small square")
-        << u"fr_FR"_qs << 2
-        << u"Peut glisser vers la droite. Cases libres\u00a0: colonne 3, rangée 3 et colonne 4, rangée 3."_qs;
-    QTest::newRow("Swedish, untranslated, in English")
-        << u"sv_SE"_qs << 2
-        << u"Can slide right. Free cells: column 3, row 3 and column 4, row 3."_qs;
-}
-
-void TestAccessible::descriptionInLanguages() {
-    QFETCH(QString, locale);
-    QFETCH(int, piece);
-    QFETCH(QString, description);
-    QLocale::setDefault(QLocale(locale));
-    GameFixture game;
-    QAccessibleInterface* client = accessibleOf(game.form.host());
-    QCOMPARE(client->child(piece)->text(QAccessible::Description), description);
+    QCOMPARE(others.size(), moved.isEmpty() ? 0 : game.form.Label1.Count() - 1);
 }
 
 void TestAccessible::controlsOfThePanel() {
@@ -518,134 +513,6 @@ void TestAccessible::hitTest() {
     for (QAccessibleInterface* i : chain)
         if (i->role() == QAccessible::ListItem)
             QVERIFY2(seen(i), qPrintable(i->text(QAccessible::Name)));
-}
-
-void TestAccessible::slideEvents_data() {
-    QTest::addColumn<bool>("byKey");
-    QTest::addColumn<int>("piece");
-    QTest::addColumn<QPointF>("drag");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("count");
-
-    QTest::newRow("piece 2 dragged two cells right")
-        << false << 2 << QPointF(600, 0) << "small square, column 4, row 3"
-        << "big square, column 1, row 1, 1 move";
-    QTest::newRow("piece 2 by the Right key")
-        << true << 2 << QPointF(600, 0) << "small square, column 4, row 3"
-        << "big square, column 1, row 1, 1 move";
-    QTest::newRow("piece 3 by the Down key")
-        << true << 3 << QPointF(0, 600) << "flat bar, column 3, row 3"
-        << "big square, column 1, row 1, 1 move";
-    QTest::newRow("the big square, blocked, raises nothing")
-        << true << 0 << QPointF(0, 600) << QString() << QString();
-}
-
-void TestAccessible::slideEvents() {
-    QFETCH(bool, byKey);
-    QFETCH(int, piece);
-    QFETCH(QPointF, drag);
-    QFETCH(QString, name);
-    QFETCH(QString, count);
-    GameFixture game;
-    QAccessibleInterface* client = accessibleOf(game.form.host());
-    // A screen reader has read the board.
-    for (int i = 0; i < client->childCount(); ++i)
-        client->child(i)->text(QAccessible::Name);
-    if (byKey) {
-        QVERIFY(game.tabTo(piece));
-        listen();
-        game.key(drag.x() > 0 ? Qt::Key_Right : Qt::Key_Down);
-    } else {
-        listen();
-        game.drag(piece, float(drag.x()), float(drag.y()));
-    }
-    // One of each for the piece, however many cells it went; the count renames the big square.
-    const QStringList moved = namesHeard(QAccessible::LocationChanged);
-    const QStringList renamed = namesHeard(QAccessible::NameChanged);
-    if (name.isEmpty()) {
-        QCOMPARE(moved, QStringList());
-        QCOMPARE(renamed, QStringList());
-        return;
-    }
-    QCOMPARE(moved, QStringList{name});
-    // The focus lands anew on the piece that slid, which a screen reader speaks at once.
-    const QStringList focus = namesHeard(QAccessible::Focus);
-    QVERIFY(!focus.isEmpty());
-    QCOMPARE(focus.last(), name);
-    QCOMPARE(renamed.size(), 2);
-    QVERIFY(renamed.contains(name));
-    QVERIFY(renamed.contains(count));
-}
-
-void TestAccessible::undoIsHeard_data() {
-    QTest::addColumn<QStringList>("before"); // "2 right" by key, "drag 3 down", "focus on 0"...
-    QTest::addColumn<int>("key");            // Ctrl+Z, Ctrl+Y
-    QTest::addColumn<QStringList>("moved");
-    QTest::addColumn<QString>("focus"); // the last name the focus lands on, if any
-    QTest::addColumn<QString>("count"); // the big square renamed, if it is
-
-    const int undo = Qt::Key_Z, redo = Qt::Key_Y;
-    QTest::newRow("a key's slide taken back")
-        << QStringList{"2 right"} << undo << QStringList{"small square, column 2, row 3"}
-        << "small square, column 2, row 3"
-        << "big square, column 1, row 1, 0 moves";
-    QTest::newRow("a drag taken back while another piece has the focus")
-        << QStringList{"drag 3 down", "focus on 0"} << undo
-        << QStringList{"flat bar, column 3, row 2"} << "flat bar, column 3, row 2"
-        << "big square, column 1, row 1, 0 moves";
-    QTest::newRow("a slide made again")
-        << QStringList{"2 right", "undo"} << redo << QStringList{"small square, column 4, row 3"}
-        << "small square, column 4, row 3"
-        << "big square, column 1, row 1, 1 move";
-    QTest::newRow("a new game taken back: the pieces it moved, and the count on the big square")
-        << QStringList{"2 right", "reset"} << undo << QStringList{"small square, column 4, row 3"}
-        << "big square, column 1, row 1, 1 move"
-        << "big square, column 1, row 1, 1 move";
-    QTest::newRow("nothing to take back: nothing heard")
-        << QStringList{} << undo << QStringList{} << QString() << QString();
-}
-
-void TestAccessible::undoIsHeard() {
-    QFETCH(QStringList, before);
-    QFETCH(int, key);
-    QFETCH(QStringList, moved);
-    QFETCH(QString, focus);
-    QFETCH(QString, count);
-    GameFixture game;
-    QAccessibleInterface* client = accessibleOf(game.form.host());
-    // A screen reader has read the board.
-    for (int i = 0; i < client->childCount(); ++i)
-        client->child(i)->text(QAccessible::Name);
-    for (const QString& step : before) {
-        const QStringList words = step.split(u' ');
-        if (step == u"2 right") {
-            QVERIFY(game.tabTo(2));
-            game.key(Qt::Key_Right);
-        } else if (step == u"drag 3 down") {
-            game.drag(3, 0, 600);
-        } else if (words[0] == u"focus") {
-            QVERIFY(game.tabTo(words.back().toInt()));
-        } else if (step == u"undo") {
-            game.key(Qt::Key_Z, Qt::ControlModifier);
-        } else if (step == u"reset") {
-            game.key(Qt::Key_F1);
-            game.click(game.form.Command2);
-        }
-    }
-    listen();
-    game.key(Qt::Key(key), Qt::ControlModifier);
-    // The piece is heard where it stands now, as after a slide: the focus lands on it anew.
-    QCOMPARE(namesHeard(QAccessible::LocationChanged), moved);
-    const QStringList focused = namesHeard(QAccessible::Focus);
-    if (focus.isEmpty())
-        QCOMPARE(focused, QStringList());
-    else
-        QCOMPARE(focused.value(focused.size() - 1), focus);
-    const QStringList renamed = namesHeard(QAccessible::NameChanged);
-    if (count.isEmpty())
-        QCOMPARE(renamed, QStringList());
-    else
-        QVERIFY2(renamed.contains(count), qPrintable(renamed.join(u" | ")));
 }
 
 void TestAccessible::renamedFocusIsANewObject() {
@@ -753,99 +620,140 @@ void TestAccessible::language_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("moves");
     QTest::addColumn<int>("piece");
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("text"); // the name or the description
+    QTest::addColumn<QString>("expected");
+
+    const int name = QAccessible::Name, description = QAccessible::Description;
 
     const QString de = u"de_DE"_qs, en = u"en_GB"_qs, fr = u"fr_FR"_qs;
     QTest::newRow("German, no move yet")
-        << de << 0 << 0 << u"großes Quadrat, Spalte 1, Zeile 1, 0 Züge"_qs;
+        << de << 0 << 0 << name << u"großes Quadrat, Spalte 1, Zeile 1, 0 Züge"_qs;
     QTest::newRow("German, one move")
-        << de << 1 << 0 << u"großes Quadrat, Spalte 1, Zeile 1, 1 Zug"_qs;
+        << de << 1 << 0 << name << u"großes Quadrat, Spalte 1, Zeile 1, 1 Zug"_qs;
     QTest::newRow("German, two moves")
-        << de << 2 << 0 << u"großes Quadrat, Spalte 1, Zeile 1, 2 Züge"_qs;
+        << de << 2 << 0 << name << u"großes Quadrat, Spalte 1, Zeile 1, 2 Züge"_qs;
     QTest::newRow("German, solved")
-        << de << 63 << 0 << u"großes Quadrat, Spalte 1, Zeile 4, 63 Züge, gelöst"_qs;
+        << de << 63 << 0 << name << u"großes Quadrat, Spalte 1, Zeile 4, 63 Züge, gelöst"_qs;
     QTest::newRow("German, a small square")
-        << de << 0 << 1 << u"kleines Quadrat, Spalte 1, Zeile 3"_qs;
+        << de << 0 << 1 << name << u"kleines Quadrat, Spalte 1, Zeile 3"_qs;
     QTest::newRow("German, a flat bar")
-        << de << 0 << 3 << u"liegender Balken, Spalte 3, Zeile 2"_qs;
+        << de << 0 << 3 << name << u"liegender Balken, Spalte 3, Zeile 2"_qs;
     QTest::newRow("German, an upright bar")
-        << de << 0 << 7 << u"stehender Balken, Spalte 1, Zeile 4"_qs;
+        << de << 0 << 7 << name << u"stehender Balken, Spalte 1, Zeile 4"_qs;
     QTest::newRow("Austrian German")
-        << u"de_AT"_qs << 1 << 0 << u"großes Quadrat, Spalte 1, Zeile 1, 1 Zug"_qs;
+        << u"de_AT"_qs << 1 << 0 << name << u"großes Quadrat, Spalte 1, Zeile 1, 1 Zug"_qs;
     QTest::newRow("English, no move yet")
-        << en << 0 << 0 << u"big square, column 1, row 1, 0 moves"_qs;
-    QTest::newRow("English, one move") << en << 1 << 0 << u"big square, column 1, row 1, 1 move"_qs;
+        << en << 0 << 0 << name << u"big square, column 1, row 1, 0 moves"_qs;
+    QTest::newRow("English, one move")
+        << en << 1 << 0 << name << u"big square, column 1, row 1, 1 move"_qs;
     QTest::newRow("English, two moves")
-        << en << 2 << 0 << u"big square, column 1, row 1, 2 moves"_qs;
+        << en << 2 << 0 << name << u"big square, column 1, row 1, 2 moves"_qs;
     QTest::newRow("English, solved")
-        << en << 63 << 0 << u"big square, column 1, row 4, 63 moves, solved"_qs;
+        << en << 63 << 0 << name << u"big square, column 1, row 4, 63 moves, solved"_qs;
     const QString sv = u"sv_SE"_qs;
     QTest::newRow("Swedish, untranslated, in English: no move yet")
-        << sv << 0 << 0 << u"big square, column 1, row 1, 0 moves"_qs;
+        << sv << 0 << 0 << name << u"big square, column 1, row 1, 0 moves"_qs;
     QTest::newRow("Swedish, untranslated, in English: one move")
-        << sv << 1 << 0 << u"big square, column 1, row 1, 1 move"_qs;
+        << sv << 1 << 0 << name << u"big square, column 1, row 1, 1 move"_qs;
     QTest::newRow("Swedish, untranslated, in English: two moves")
-        << sv << 2 << 0 << u"big square, column 1, row 1, 2 moves"_qs;
+        << sv << 2 << 0 << name << u"big square, column 1, row 1, 2 moves"_qs;
     QTest::newRow("Swedish, untranslated, in English: an upright bar")
-        << sv << 0 << 8 << u"upright bar, column 2, row 4"_qs;
+        << sv << 0 << 8 << name << u"upright bar, column 2, row 4"_qs;
     // Three plural forms: one for 1 and 21, one for 2 to 4 and 22, one for the rest.
     const QString ru = u"ru_RU"_qs;
     QTest::newRow("Russian, one move")
-        << ru << 1 << 0 << u"большой квадрат, столбец 1, ряд 1, 1 ход"_qs;
+        << ru << 1 << 0 << name << u"большой квадрат, столбец 1, ряд 1, 1 ход"_qs;
     QTest::newRow("Russian, two moves")
-        << ru << 2 << 0 << u"большой квадрат, столбец 1, ряд 1, 2 хода"_qs;
+        << ru << 2 << 0 << name << u"большой квадрат, столбец 1, ряд 1, 2 хода"_qs;
     QTest::newRow("Russian, five moves")
-        << ru << 5 << 0 << u"большой квадрат, столбец 1, ряд 2, 5 ходов"_qs;
+        << ru << 5 << 0 << name << u"большой квадрат, столбец 1, ряд 2, 5 ходов"_qs;
     QTest::newRow("Russian, twenty-one moves")
-        << ru << 21 << 0 << u"большой квадрат, столбец 3, ряд 2, 21 ход"_qs;
+        << ru << 21 << 0 << name << u"большой квадрат, столбец 3, ряд 2, 21 ход"_qs;
     QTest::newRow("Russian, twenty-two moves")
-        << ru << 22 << 0 << u"большой квадрат, столбец 3, ряд 2, 22 хода"_qs;
+        << ru << 22 << 0 << name << u"большой квадрат, столбец 3, ряд 2, 22 хода"_qs;
     QTest::newRow("Russian, a flat bar")
-        << ru << 0 << 3 << u"горизонтальный брусок, столбец 3, ряд 2"_qs;
+        << ru << 0 << 3 << name << u"горизонтальный брусок, столбец 3, ряд 2"_qs;
     // Six plural forms: the one move and the two are words of their own, 3 to 10 take the
     // plural, 11 to 99 the singular.
     const QString ar = u"ar_EG"_qs;
     QTest::newRow("Arabic, one move")
-        << ar << 1 << 0 << u"مربع كبير، العمود 1، الصف 1، نقلة واحدة"_qs;
-    QTest::newRow("Arabic, two moves") << ar << 2 << 0 << u"مربع كبير، العمود 1، الصف 1، نقلتان"_qs;
+        << ar << 1 << 0 << name << u"مربع كبير، العمود 1، الصف 1، نقلة واحدة"_qs;
+    QTest::newRow("Arabic, two moves")
+        << ar << 2 << 0 << name << u"مربع كبير، العمود 1، الصف 1، نقلتان"_qs;
     QTest::newRow("Arabic, three moves")
-        << ar << 3 << 0 << u"مربع كبير، العمود 1، الصف 2، 3 نقلات"_qs;
+        << ar << 3 << 0 << name << u"مربع كبير، العمود 1، الصف 2، 3 نقلات"_qs;
     QTest::newRow("Arabic, eleven moves")
-        << ar << 11 << 0 << u"مربع كبير، العمود 2، الصف 2، 11 نقلة"_qs;
+        << ar << 11 << 0 << name << u"مربع كبير، العمود 2، الصف 2، 11 نقلة"_qs;
     // Languages that put the number before the word, and one plural form.
     QTest::newRow("Japanese, solved")
-        << u"ja_JP"_qs << 63 << 0 << u"大きな正方形、1列目、4行目、63手、完成"_qs;
+        << u"ja_JP"_qs << 63 << 0 << name << u"大きな正方形、1列目、4行目、63手、完成"_qs;
     QTest::newRow("Hungarian, an upright bar")
-        << u"hu_HU"_qs << 0 << 7 << u"álló téglalap, 1. oszlop, 4. sor"_qs;
+        << u"hu_HU"_qs << 0 << 7 << name << u"álló téglalap, 1. oszlop, 4. sor"_qs;
     // Chinese as written in Taiwan names columns and rows the other way round from the
     // mainland's.
     QTest::newRow("Chinese, China, a small square")
-        << u"zh_CN"_qs << 0 << 1 << u"小正方形，第 1 列，第 3 行"_qs;
+        << u"zh_CN"_qs << 0 << 1 << name << u"小正方形，第 1 列，第 3 行"_qs;
     QTest::newRow("Chinese, Taiwan, a small square")
-        << u"zh_TW"_qs << 0 << 1 << u"小正方形，第 1 欄，第 3 列"_qs;
+        << u"zh_TW"_qs << 0 << 1 << name << u"小正方形，第 1 欄，第 3 列"_qs;
     // Qt counts 0 as one in Brazilian Portuguese, so the count is a label and its number, which
     // reads right for a new game, one move and more alike.
     const QString ptBR = u"pt_BR"_qs;
     QTest::newRow("Portuguese, Brazil, a new game")
-        << ptBR << 0 << 0 << u"quadrado grande, coluna 1, linha 1, jogadas: 0"_qs;
+        << ptBR << 0 << 0 << name << u"quadrado grande, coluna 1, linha 1, jogadas: 0"_qs;
     QTest::newRow("Portuguese, Brazil, one move")
-        << ptBR << 1 << 0 << u"quadrado grande, coluna 1, linha 1, jogadas: 1"_qs;
+        << ptBR << 1 << 0 << name << u"quadrado grande, coluna 1, linha 1, jogadas: 1"_qs;
     QTest::newRow("Portuguese, Brazil, two moves")
-        << ptBR << 2 << 0 << u"quadrado grande, coluna 1, linha 1, jogadas: 2"_qs;
+        << ptBR << 2 << 0 << name << u"quadrado grande, coluna 1, linha 1, jogadas: 2"_qs;
     // A piece is a known one on the board: Latvian names it in the adjective's definite form.
     QTest::newRow("Latvian, a small square")
-        << u"lv_LV"_qs << 0 << 1 << u"mazais kvadrāts, kolonna 1, rinda 3"_qs;
+        << u"lv_LV"_qs << 0 << 1 << name << u"mazais kvadrāts, kolonna 1, rinda 3"_qs;
     // Scottish Gaelic says solved as "air fhuasgladh", which cannot be read as "loose".
     QTest::newRow("Scottish Gaelic, solved")
-        << u"gd_GB"_qs << 63 << 0
+        << u"gd_GB"_qs << 63 << 0 << name
         << u"ceàrnag mhòr, colbh 1, sreath 4, 63 gluasad, air fhuasgladh"_qs;
+    // What a piece says of itself, in a new game: the ways it can slide and the free cells.
+    QTest::newRow("German, the big square's description")
+        << u"de_DE"_qs << 0 << 0 << description
+        << u"Lässt sich nicht verschieben. Freie Felder: Spalte 3, Zeile 3 und Spalte 4, Zeile 3."_qs;
+    QTest::newRow("German, a flat bar's description")
+        << u"de_DE"_qs << 0 << 3 << description
+        << u"Lässt sich nach unten verschieben. Freie Felder: Spalte 3, Zeile 3 und Spalte 4, Zeile 3."_qs;
+    QTest::newRow("Russian, a small square's description")
+        << u"ru_RU"_qs << 0 << 2 << description
+        << u"Можно сдвинуть вправо. Свободные клетки: столбец 3, ряд 3 и столбец 4, ряд 3."_qs;
+    QTest::newRow("Russian, an upright bar's description")
+        << u"ru_RU"_qs << 0 << 7 << description
+        << u"Сдвинуть нельзя. Свободные клетки: столбец 3, ряд 3 и столбец 4, ряд 3."_qs;
+    // The columns and rows in the order that the pieces' names give them, and no space after
+    // a sentence's "。".
+    QTest::newRow("Japanese, a flat bar's description")
+        << u"ja_JP"_qs << 0 << 5 << description
+        << u"上に動かせます。空きマス：3列目3行目と4列目3行目。"_qs;
+    QTest::newRow("Chinese, a flat bar's description")
+        << u"zh_CN"_qs << 0 << 5 << description
+        << u"可以向上滑动。空格：第 3 列第 3 行和第 4 列第 3 行。"_qs;
+    // Arabic keeps the space between its sentences.
+    QTest::newRow("Arabic, a small square's description")
+        << u"ar_EG"_qs << 0 << 2 << description
+        << u"يمكن التحريك إلى اليمين. الخانات الفارغة: العمود 3، الصف 3 والعمود 4، الصف 3."_qs;
+    QTest::newRow("Hungarian, a small square's description")
+        << u"hu_HU"_qs << 0 << 2 << description
+        << u"Jobbra csúsztatható. Szabad mezők: 3. oszlop, 3. sor és 4. oszlop, 3. sor."_qs;
+    // French puts a no-break space before the colon.
+    QTest::newRow("French, a small square's description")
+        << u"fr_FR"_qs << 0 << 2 << description
+        << u"Peut glisser vers la droite. Cases libres\u00a0: colonne 3, rangée 3 et colonne 4, rangée 3."_qs;
+    QTest::newRow("Swedish, untranslated, in English: a small square's description")
+        << u"sv_SE"_qs << 0 << 2 << description
+        << u"Can slide right. Free cells: column 3, row 3 and column 4, row 3."_qs;
 }
 
 void TestAccessible::language() {
     QFETCH(QString, locale);
     QFETCH(int, moves);
     QFETCH(int, piece);
-    QFETCH(QString, name);
+    QFETCH(int, text);
+    QFETCH(QString, expected);
     // The player's language is the locale's, which is the desktop's unless the program sets one.
     QLocale::setDefault(QLocale(locale));
     const std::vector<Move> solution = loadSolution(SOLUTION_FIXTURE_PATH);
@@ -853,7 +761,7 @@ void TestAccessible::language() {
     for (int n = 0; n < moves; ++n)
         playMove(game, solution[n]);
     QAccessibleInterface* client = accessibleOf(game.form.host());
-    QCOMPARE(client->child(piece)->text(QAccessible::Name), name);
+    QCOMPARE(client->child(piece)->text(QAccessible::Text(text)), expected);
 }
 
 void TestAccessible::qtWords_data() {

@@ -15,7 +15,7 @@ import pytest
 sys.path.insert(0, os.path.dirname(__file__))
 
 import desktops as desktop_kinds  # noqa: E402
-from desktops import clean_env, end, session_bus, Processes  # noqa: E402
+from desktops import clean_env, end, make_home, session_bus, Processes  # noqa: E402
 from game import Game  # noqa: E402
 
 
@@ -141,7 +141,8 @@ def where(request, running_desktops):
 
 class Artifacts:
     """What a case keeps under the build folder: the game's output and, when the case fails,
-    the screen it saw."""
+    the screen it saw; and, for as long as the case runs, a runtime folder and a home of its
+    own, empty at the start, where the game and the buses it starts keep what they keep."""
 
     def __init__(self, folder, case, game, fastdrag):
         os.makedirs(folder, exist_ok=True)
@@ -151,6 +152,7 @@ class Artifacts:
         self.fastdrag = fastdrag
         self.stderr = os.path.join(folder, case + ".stderr")
         self.runtime = tempfile.mkdtemp(prefix="quervalsk-e2e-runtime.")
+        self.home = make_home(tempfile.mkdtemp(prefix="quervalsk-e2e-home."))
 
     def path(self, suffix):
         return os.path.join(self.folder, self.case + suffix)
@@ -165,7 +167,8 @@ def artifacts(request, pytestconfig, artifacts_root):
                      case + ("-" + where if where and "-xwayland" in where else ""),
                      pytestconfig.getoption("--game"), pytestconfig.getoption("--fastdrag"))
     yield kept
-    shutil.rmtree(kept.runtime, ignore_errors=True)
+    for folder in (kept.runtime, kept.home):
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 @pytest.fixture
@@ -199,11 +202,11 @@ def launch(request, where, board, artifacts):
 def session_env(where, artifacts):
     """A D-Bus session bus of the case's own, ended with it, where the accessibility bus starts
     when its first client asks for it: the environment to reach it. What the bus starts, the
-    accessibility bus and its registry, gets the bus's own environment: the case's display and
-    runtime folder, and settings kept in memory."""
+    accessibility bus and its registry, gets the bus's own environment: the case's display,
+    runtime folder and home, and settings kept in memory."""
     processes = Processes(artifacts.folder)
-    env = clean_env(DISPLAY=where.desktop.display, XDG_RUNTIME_DIR=artifacts.runtime,
-                    GSETTINGS_BACKEND="memory")
+    env = clean_env(artifacts.home, DISPLAY=where.desktop.display,
+                    XDG_RUNTIME_DIR=artifacts.runtime, GSETTINGS_BACKEND="memory")
     try:
         address = session_bus(processes, env)
         yield {"DBUS_SESSION_BUS_ADDRESS": address}

@@ -19,16 +19,40 @@ from wait import until
 # names a display, a compositor, a bus, a runtime folder or a session (DISPLAY, WAYLAND_DISPLAY,
 # XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS, AT_SPI_BUS_ADDRESS, QT_QPA_PLATFORM and the like)
 # comes along: a terminal on another desktop, or one whose desktop has gone, would lead a case's
-# processes there. Each case names its own desktop's instead.
-KEPT = {"PATH", "HOME", "USER", "LOGNAME", "SHELL", "TMPDIR", "TZ", "LD_LIBRARY_PATH", "LANG",
+# processes there. Each case names its own desktop's instead. Nor does the caller's home: the
+# settings kept there (a window manager's rules, fonts chosen, a screen reader's voice) would
+# change what the cases see, so each desktop and each case has a home of its own.
+KEPT = {"PATH", "USER", "LOGNAME", "SHELL", "TMPDIR", "TZ", "LD_LIBRARY_PATH", "LANG",
         "LANGUAGE", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "PYTHONDONTWRITEBYTECODE"}
 
+# Where a program keeps what it keeps of its own, inside the home it is given.
+XDG_FOLDERS = {"XDG_CONFIG_HOME": ".config", "XDG_DATA_HOME": ".local/share",
+               "XDG_CACHE_HOME": ".cache", "XDG_STATE_HOME": ".local/state"}
 
-def clean_env(**settings):
+
+def make_home(home):
+    """Makes an empty home at the path, and the folders that XDG_FOLDERS name in it, open to
+    their user alone as a home is; returns the path."""
+    shutil.rmtree(home, ignore_errors=True)
+    for folder in XDG_FOLDERS.values():
+        os.makedirs(os.path.join(home, folder), 0o700)
+    os.chmod(home, 0o700)
+    return home
+
+
+def home_env(home):
+    """The variables that lead a program to a home and to its XDG folders."""
+    env = {name: os.path.join(home, folder) for name, folder in XDG_FOLDERS.items()}
+    env["HOME"] = home
+    return env
+
+
+def clean_env(home, **settings):
     """An environment for a process that a case starts: what KEPT keeps of the caller's, the
-    LC_ variables, and the settings given."""
+    LC_ variables, the home given, and the settings given."""
     env = {name: value for name, value in os.environ.items()
            if name in KEPT or name.startswith("LC_")}
+    env.update(home_env(home))
     env.update(settings)
     return env
 
@@ -114,12 +138,15 @@ class Desktop:
         self.xwayland_display = None
         self.xwayland_xauthority = None
         self.moves_from_hand_over = False
+        # The desktop's own settings and caches, made anew each time it starts.
+        self.home = os.path.join(folder, "home")
 
     def base_env(self):
-        return clean_env()
+        return clean_env(self.home)
 
     def start(self):
         os.makedirs(self.folder, exist_ok=True)
+        make_home(self.home)
         self.start_xvfb()
         self.start_desktop()
 
@@ -212,18 +239,14 @@ class Compositor(Desktop):
     wayland = True
     socket = "quervalsk-e2e"
 
-    def make_home(self):
-        """A runtime folder, and a home for settings and caches, so that a compositor started
-        here neither sees nor changes what the user running the tests keeps."""
+    def make_runtime(self):
+        """A runtime folder of the compositor's own, beside the desktop's home; the environment
+        that names it."""
         self.runtime = os.path.join(self.folder, "runtime")
-        home = os.path.join(self.folder, "home")
-        for name in (self.runtime, home):
-            shutil.rmtree(name, ignore_errors=True)
+        shutil.rmtree(self.runtime, ignore_errors=True)
         os.mkdir(self.runtime, 0o700)
-        os.mkdir(home)
         env = self.desktop_env()
-        env.update(XDG_RUNTIME_DIR=self.runtime, XDG_CONFIG_HOME=home + "/config",
-                   XDG_CACHE_HOME=home + "/cache", XDG_DATA_HOME=home + "/data")
+        env["XDG_RUNTIME_DIR"] = self.runtime
         return env
 
     def socket_made(self):
@@ -256,7 +279,7 @@ class Compositor(Desktop):
 
 class Weston(Compositor):
     def start_desktop(self):
-        env = self.make_home()
+        env = self.make_runtime()
         weston = self.processes.start(
             "weston", ["weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
                        "--width=1024", "--height=768", "--socket=" + self.socket,
@@ -278,7 +301,7 @@ class Mutter(Compositor):
     weston's."""
 
     def start_desktop(self):
-        env = self.make_home()
+        env = self.make_runtime()
         env["DBUS_SESSION_BUS_ADDRESS"] = session_bus(self.processes, env)
         env.update(GSETTINGS_BACKEND="memory", MUTTER_DEBUG_DUMMY_MODE_SPECS="1024x768")
         mutter = self.processes.start(
@@ -302,7 +325,7 @@ class KWin(Compositor):
     """KDE's compositor, in a D-Bus session of its own."""
 
     def start_desktop(self):
-        env = self.make_home()
+        env = self.make_runtime()
         env["DBUS_SESSION_BUS_ADDRESS"] = session_bus(self.processes, env)
         # The installed program carries a file capability, which a container refuses to run; a
         # copy carries none.

@@ -8,10 +8,12 @@ DISPLAY names a live X server that this program starts (live), is empty, names a
 no server holds (gone), or is not set: what a desktop session, an SSH terminal or a desktop that
 has since ended leaves behind. WAYLAND_DISPLAY, XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS,
 AT_SPI_BUS_ADDRESS and QT_QPA_PLATFORM are set as that desktop would set them, and each socket
-they name is a trap that notes whoever connects to it. Once the command has ended, the X server
-must have had no client but this program, and must hold no property that it did not hold
-before; no trap may have been reached, and the runtime folder must hold what it held. Exits with
-the command's status, or with 1 where the desktop was reached.
+they name is a trap that notes whoever connects to it. HOME is a home of that desktop's user,
+with settings that would change what a program shows: a window manager's rules that place every
+new window in the corner without the focus, and fonts that are all drawn large. Once the command
+has ended, the X server must have had no client but this program, and must hold no property that
+it did not hold before; no trap may have been reached, and the runtime folder and the home must
+hold what they held. Exits with the command's status, or with 1 where the desktop was reached.
 """
 import argparse
 import os
@@ -57,6 +59,49 @@ class Trap:
         self.stopping.set()
         self.thread.join()
         self.listener.close()
+
+
+# The user's own settings in the home: openbox's rules, and fontconfig's.
+OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>no</focusNew></focus>
+  <applications>
+    <application class="*">
+      <position force="yes"><x>3</x><y>5</y></position>
+      <focus>no</focus>
+    </application>
+  </applications>
+</openbox_config>
+"""
+FONTS_CONF = """<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="pattern">
+    <edit name="pixelsize" mode="assign"><double>40</double></edit>
+  </match>
+</fontconfig>
+"""
+
+
+def make_home(home):
+    """The desktop user's home, with the settings that its programs would follow."""
+    for path, text in ((".config/openbox/rc.xml", OPENBOX_RC),
+                       (".config/fontconfig/fonts.conf", FONTS_CONF)):
+        os.makedirs(os.path.dirname(os.path.join(home, path)), exist_ok=True)
+        with open(os.path.join(home, path), "w") as out:
+            out.write(text)
+
+
+def contents(folder):
+    """Every file and folder below the folder, with its size and time of change."""
+    found = []
+    for root, folders, files in os.walk(folder):
+        for name in folders + files:
+            path = os.path.join(root, name)
+            status = os.lstat(path)
+            found.append("%s (%d bytes, changed %d)" % (os.path.relpath(path, folder),
+                                                        status.st_size, status.st_mtime_ns))
+    return sorted(found)
 
 
 def command_of(pid):
@@ -129,12 +174,18 @@ def main():
     folder = tempfile.mkdtemp(prefix="quervalsk-foreign-desktop.")
     runtime = os.path.join(folder, "runtime")
     os.mkdir(runtime, 0o700)
+    home = os.path.join(folder, "home")
+    make_home(home)
     traps = [Trap(os.path.join(runtime, "bus"), "the desktop's session bus"),
              Trap(os.path.join(runtime, "at-spi-bus"), "the desktop's accessibility bus"),
              Trap(os.path.join(runtime, "wayland-0"), "the desktop's Wayland compositor")]
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="wayland-0",
                DBUS_SESSION_BUS_ADDRESS="unix:path=" + traps[0].path,
-               AT_SPI_BUS_ADDRESS="unix:path=" + traps[1].path, QT_QPA_PLATFORM="wayland")
+               AT_SPI_BUS_ADDRESS="unix:path=" + traps[1].path, QT_QPA_PLATFORM="wayland",
+               HOME=home)
+    # The settings, data and caches are the home's, where a desktop leaves them unset.
+    for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
+        env.pop(name, None)
     server = x = None
     reached = []
     status = 1
@@ -158,9 +209,11 @@ def main():
         else:
             env.pop("DISPLAY", None)
         print("the desktop: DISPLAY %s; WAYLAND_DISPLAY, XDG_RUNTIME_DIR, "
-              "DBUS_SESSION_BUS_ADDRESS, AT_SPI_BUS_ADDRESS and QT_QPA_PLATFORM=wayland set" % (
-                  repr(env["DISPLAY"]) if "DISPLAY" in env else "not set"), flush=True)
+              "DBUS_SESSION_BUS_ADDRESS, AT_SPI_BUS_ADDRESS, QT_QPA_PLATFORM=wayland and a HOME "
+              "with settings set" % (repr(env["DISPLAY"]) if "DISPLAY" in env else "not set"),
+              flush=True)
         held = sorted(os.listdir(runtime))
+        kept = contents(home)
         child.append(subprocess.Popen(command, env=env))
         status = child[0].wait()
         if status < 0:
@@ -172,6 +225,10 @@ def main():
         if now != held:
             reached.append("the desktop's runtime folder, which now holds %s, not %s" % (
                 " ".join(now), " ".join(held)))
+        now = contents(home)
+        if now != kept:
+            reached.append("the desktop user's home, which now holds %s, not %s" % (
+                "; ".join(now), "; ".join(kept)))
         if x is not None:
             x.sync()
             reached += ["the desktop's X server: a client, process %d" % pid

@@ -4,6 +4,7 @@ import re
 import subprocess
 
 from design import Design
+from desktops import home_env
 from screen import Screen, hex_colour
 from wait import pace, until
 
@@ -39,6 +40,8 @@ class Game:
         elif client == "x":
             self.env["QT_QPA_PLATFORM"] = "xcb"
         self.env.setdefault("XDG_RUNTIME_DIR", artifacts.runtime)
+        # The game keeps its settings and caches in the case's home, not the desktop's.
+        self.env.update(home_env(artifacts.home))
         # The cases read English words from the game and from Orca, whatever the desktop speaks.
         self.env["LANGUAGE"] = "en"
         self.env["QT_SCALE_FACTOR"] = str(scale)

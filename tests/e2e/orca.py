@@ -5,7 +5,7 @@ import re
 import shutil
 import tempfile
 
-from desktops import clean_env, Processes
+from desktops import clean_env, make_home, Processes
 from wait import until
 
 SPEECHD_CONF = '''AddModule "dummy" "sd_dummy" ""
@@ -46,14 +46,13 @@ class Orca:
         # at most 107 bytes: a case's folder deep in a build tree would be too long.
         run = tempfile.mkdtemp(prefix="quervalsk-orca.")
         # Orca and speech-dispatcher see only this private environment; the game keeps its own.
-        self.env = clean_env(HOME=home, XDG_RUNTIME_DIR=run, XDG_DATA_HOME=home + "/.local/share",
-                             XDG_CONFIG_HOME=home + "/.config", XDG_CACHE_HOME=home + "/.cache",
-                             SPEECHD_CMD="/bin/false", GSETTINGS_BACKEND="memory",
-                             NO_AT_BRIDGE="1", DISPLAY=display, **bus_env)
+        self.env = clean_env(home, XDG_RUNTIME_DIR=run, SPEECHD_CMD="/bin/false",
+                             GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1", DISPLAY=display,
+                             **bus_env)
         self.mark = 0
 
     def start(self):
-        home, run = self.env["HOME"], self.env["XDG_RUNTIME_DIR"]
+        home, run = make_home(self.env["HOME"]), self.env["XDG_RUNTIME_DIR"]
         for folder in (home + "/.local/share/orca", run, self.folder + "/speechd",
                        self.folder + "/speechd-log"):
             os.makedirs(folder, exist_ok=True)
@@ -84,7 +83,8 @@ class Orca:
 
     def stop(self):
         self.processes.stop()
-        shutil.rmtree(self.env["XDG_RUNTIME_DIR"], ignore_errors=True)
+        for folder in (self.env["XDG_RUNTIME_DIR"], self.env["HOME"]):
+            shutil.rmtree(folder, ignore_errors=True)
 
     def speech(self):
         """The SPEECH OUTPUT lines written since the mark."""

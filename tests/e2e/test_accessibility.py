@@ -35,7 +35,7 @@ class Bus:
     case's session bus."""
 
     def __init__(self, where, session_env, artifacts):
-        self.env = clean_env(DISPLAY=where.desktop.display, **session_env)
+        self.env = clean_env(artifacts.home, DISPLAY=where.desktop.display, **session_env)
         self.artifacts = artifacts
         self.tree = []
 

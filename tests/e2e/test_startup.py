@@ -17,8 +17,8 @@ def test_unknown_platform(where, platform, artifacts):
     # A platform named wrong on a working display: the line names what was asked for and what
     # can be had, and no missing display; a name that is only part of the list is tried in turn
     # with the others.
-    env = clean_env(DISPLAY=where.desktop.display, QT_QPA_PLATFORM=platform, LANGUAGE="en",
-                    XDG_RUNTIME_DIR=artifacts.runtime)
+    env = clean_env(artifacts.home, DISPLAY=where.desktop.display, QT_QPA_PLATFORM=platform,
+                    LANGUAGE="en", XDG_RUNTIME_DIR=artifacts.runtime)
     game = subprocess.Popen([artifacts.game], env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.PIPE, text=True)
     try:
@@ -99,7 +99,7 @@ GERMAN = "kann keine Anzeige öffnen (DISPLAY ist nicht gesetzt): eine grafische
                  id="Japanese with neither Wayland nor X")])
 def test_no_display(settings, cause, artifacts):
     # In English unless the case asks for a language.
-    env = clean_env(LANG="C.UTF-8", XDG_RUNTIME_DIR=artifacts.runtime)
+    env = clean_env(artifacts.home, LANG="C.UTF-8", XDG_RUNTIME_DIR=artifacts.runtime)
     for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
         env.pop(name, None)
     env.update(setting.split("=", 1) for setting in settings.split())
