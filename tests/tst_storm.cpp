@@ -91,6 +91,8 @@ class Storm {
     void clicked(Receiver button);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void keyStep();
+    // A key for the open menu.
+    void menuStep();
     Receiver focusedButton() const;
     void step();
     void keepWindowOnScreen();
@@ -320,8 +322,9 @@ void Storm::key(Qt::Key k, Qt::KeyboardModifiers modifiers) {
 }
 
 void Storm::keyStep() {
-    // One key in eleven is an undo or a redo; the others keep their shares among themselves.
-    const int kind = pick(110);
+    // One key in twelve is an undo or a redo, one in twelve opens the menu; the others keep
+    // their shares among themselves.
+    const int kind = pick(120);
     if (kind < 20) {
         lastAction_ = QStringLiteral("Tab");
         key(Qt::Key_Tab);
@@ -343,6 +346,12 @@ void Storm::keyStep() {
         // A hint moves nothing, whatever the board, the help or the buttons held.
         lastAction_ = QStringLiteral("H");
         key(Qt::Key_H);
+    } else if (kind >= 110) {
+        // The menu opens where the focus is, and nothing else changes.
+        const bool menuKey = chance(50);
+        lastAction_ = menuKey ? QStringLiteral("Menu") : QStringLiteral("Shift+F10");
+        if (menuKey) key(Qt::Key_Menu);
+        if (!menuKey) key(Qt::Key_F10, Qt::ShiftModifier);
     } else if (kind >= 100) {
         const int which = pick(3);
         lastAction_ = which == 0   ? QStringLiteral("Ctrl+Z")
@@ -361,8 +370,22 @@ void Storm::keyStep() {
     }
 }
 
+void Storm::menuStep() {
+    // The open menu takes every key: Escape closes it, and the arrows go from one command to the
+    // next without running any.
+    const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down};
+    const Qt::Key k = keys[pick(4)];
+    lastAction_ = QStringLiteral("key %1 in the menu").arg(int(k), 0, 16);
+    game_.key(k);
+    afterEvent();
+}
+
 void Storm::step() {
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    if (QApplication::activePopupWidget()) {
+        menuStep();
+        return;
+    }
     // Keys come in everywhere, while a button is held too.
     if (chance(20)) {
         keyStep();
@@ -410,6 +433,14 @@ void Storm::step() {
         const QPoint p = randomPoint();
         lastAction_ = QStringLiteral("hover at %1,%2").arg(p.x()).arg(p.y());
         move(p);
+    } else if (kind < 74) {
+        // A right click where the pointer stays put: the press goes as any right press does,
+        // and the menu that the release opens changes nothing.
+        QPoint p = clearOfButtonEdges(chance(50) ? pointOnPiece(pick(9)) : randomPoint());
+        if (widgetAt(p) == Receiver::Command4) p = {60, 60};
+        lastAction_ = QStringLiteral("right click at %1,%2").arg(p.x()).arg(p.y());
+        press(p, Qt::RightButton);
+        if (game_.held() == Qt::RightButton) release(p, Qt::RightButton);
     } else if (kind < 80) {
         const Qt::MouseButton b = buttons[pick(3)];
         const QPoint p = chance(50) ? pointOnPiece(pick(9)) : randomPoint();

@@ -6,6 +6,11 @@ atspi_probe.py at APP X Y
     GetAccessibleAtPoint on the application's window, which answers with the deepest object
     there, and that object's parents up to the window: one line an object, role, name and
     description, tab-separated.
+atspi_probe.py menu APP SECONDS
+    Waits up to SECONDS for a pop-up menu of the application to show, as a screen reader finds
+    one that is listed nowhere else, by the focus and state events of its items, and prints its
+    items: one line an item, its name and whether it can be chosen ("enabled" or "greyed"),
+    tab-separated. A first line "listening" says when the listener is in place.
 atspi_probe.py events APP SECONDS
     Prints, for SECONDS, the application's children-changed and focus events as a client hears
     them: kind, the object's path and for children-changed the child's path, tab-separated. A
@@ -66,7 +71,42 @@ def events(app_name, seconds):
     return 0
 
 
+def menu(app_name, seconds):
+    found = []
+
+    def heard(event):
+        try:
+            if event.host_application is None or event.host_application.name != app_name:
+                return
+            source = event.source
+            role = source.getRole()
+        except Exception:  # pylint: disable=broad-except
+            return
+        if role == pyatspi.ROLE_MENU_ITEM:
+            source = source.parent
+        elif role not in (pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU):
+            return
+        if found or source is None:
+            return
+        for item in source:
+            states = item.getState()
+            usable = states.contains(pyatspi.STATE_ENABLED) and \
+                states.contains(pyatspi.STATE_SENSITIVE)
+            found.append("%s\t%s" % (item.name, "enabled" if usable else "greyed"))
+        print("\n".join(found), flush=True)
+        pyatspi.Registry.stop()
+
+    pyatspi.Registry.registerEventListener(heard, "focus:", "object:state-changed",
+                                           "window:", "object:children-changed")
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    GLib.idle_add(lambda: print("listening", flush=True) and False)
+    pyatspi.Registry.start()
+    return 0 if found else 1
+
+
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "menu":
+        return menu(sys.argv[2], float(sys.argv[3]))
     if len(sys.argv) == 5 and sys.argv[1] == "at":
         return at(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]))
     if len(sys.argv) == 4 and sys.argv[1] == "events":

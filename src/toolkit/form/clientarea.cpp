@@ -426,7 +426,8 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     if (handedOver_) window_.handOverEnded();
     captured_ = handedOver_ = orphaned_ = false;
     // The menu opens at the release, so that a right drag leaves nothing open over the board.
-    const bool click = rightClick_ && event->button() == Qt::RightButton;
+    const bool click =
+        rightClick_ && event->button() == Qt::RightButton && event->globalPosition() == pressedAt_;
     rightClick_ = false;
     if (click) form_.contextMenu(event->globalPosition().toPoint());
 }
