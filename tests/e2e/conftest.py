@@ -30,6 +30,8 @@ def pytest_addoption(parser):
                     help="the game's executable")
     group.addoption("--fastdrag", default=os.path.join(BUILD, "tests", "fastdrag"),
                     help="the fast XTest pointer, fastdrag")
+    group.addoption("--faketouch", default=os.path.join(BUILD, "tests", "faketouch"),
+                    help="KWin's touch screen, faketouch")
     group.addoption("--board", default=os.path.join(BUILD, "tests", "board.py"),
                     help="the board's numbers, board.py as the build writes it")
     group.addoption("--artifacts", default=os.path.join(BUILD, "tests", "e2e"),
@@ -143,12 +145,13 @@ class Artifacts:
     """What a case keeps under the build folder: the game's output and, when the case fails,
     the screen it saw."""
 
-    def __init__(self, folder, case, game, fastdrag):
+    def __init__(self, folder, case, game, fastdrag, faketouch):
         os.makedirs(folder, exist_ok=True)
         self.folder = folder
         self.case = case
         self.game = game
         self.fastdrag = fastdrag
+        self.faketouch = faketouch
         self.stderr = os.path.join(folder, case + ".stderr")
         self.runtime = tempfile.mkdtemp(prefix="quervalsk-e2e-runtime.")
 
@@ -163,7 +166,8 @@ def artifacts(request, pytestconfig, artifacts_root):
     case = re.sub(r"^test_", "", request.node.originalname)
     kept = Artifacts(os.path.join(artifacts_root, where.split("-xwayland")[0] if where else "none"),
                      case + ("-" + where if where and "-xwayland" in where else ""),
-                     pytestconfig.getoption("--game"), pytestconfig.getoption("--fastdrag"))
+                     pytestconfig.getoption("--game"), pytestconfig.getoption("--fastdrag"),
+                     pytestconfig.getoption("--faketouch"))
     yield kept
     shutil.rmtree(kept.runtime, ignore_errors=True)
 
