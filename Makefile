@@ -16,8 +16,10 @@ CHECK_PACKAGES := libgtest-dev python3
 # servers, window managers and compositors of the end-to-end cases, pytest and the Python modules
 # that drive and read them (python-xlib for XTest and the screen, pyatspi for the accessibility
 # bus), xrandr, which splits a screen into two monitors, ImageMagick, to look at the screenshots
-# a failing case keeps, valgrind, the accessibility bus, and the install and package checks.
+# a failing case keeps, valgrind, the accessibility bus, the install and package checks, and the
+# Wayland client library with KDE's protocol files, for the touch screen of KWin's cases.
 TEST_PACKAGES := libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev libxtst-dev \
+                 libwayland-dev plasma-wayland-protocols \
                  valgrind xvfb xauth imagemagick x11-xserver-utils openbox \
                  weston xwayland at-spi2-core python3-pytest python3-xlib python3-pyatspi dbus \
                  desktop-file-utils appstream dpkg-dev lintian man-db file

@@ -5,11 +5,15 @@
 
 #include <QPointF>
 
+// How many drags were handed over, for a test to tell a hand-over from a gesture that did nothing.
+int windowMovesStarted = 0;
+
 bool compositorPlacesWindows() {
     return true;
 }
 
 bool startWindowMove(QWidget*, QPointF) {
+    ++windowMovesStarted;
     return true;
 }
 

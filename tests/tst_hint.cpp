@@ -325,7 +325,7 @@ void TestHint::inLanguages_data() {
         << u"Сдвиньте вправо. Осталось минимум 63 хода. Можно сдвинуть вправо."_qs;
     QTest::newRow("Arabic, a new game: 63 in the form of 11 to 99")
         << u"ar_EG"_qs << false
-        << u"حرّكها إلى اليمين. تبقّت 63 نقلة على الأقل. يمكن التحريك إلى اليمين."_qs;
+        << u"حرّكه إلى اليمين. تبقّت 63 نقلة على الأقل. يمكن التحريك إلى اليمين."_qs;
     // No space after "。" where the sentences meet.
     QTest::newRow("Japanese, a new game")
         << u"ja_JP"_qs << false << u"右に動かしてください。残り最短63手。右に動かせます。"_qs;

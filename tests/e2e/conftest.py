@@ -30,6 +30,8 @@ def pytest_addoption(parser):
                     help="the game's executable")
     group.addoption("--fastdrag", default=os.path.join(BUILD, "tests", "fastdrag"),
                     help="the fast XTest pointer, fastdrag")
+    group.addoption("--faketouch", default=os.path.join(BUILD, "tests", "faketouch"),
+                    help="KWin's touch screen, faketouch")
     group.addoption("--board", default=os.path.join(BUILD, "tests", "board.py"),
                     help="the board's numbers, board.py as the build writes it")
     group.addoption("--artifacts", default=os.path.join(BUILD, "tests", "e2e"),
@@ -144,12 +146,13 @@ class Artifacts:
     the screen it saw; and, for as long as the case runs, a runtime folder and a home of its
     own, empty at the start, where the game and the buses it starts keep what they keep."""
 
-    def __init__(self, folder, case, game, fastdrag):
+    def __init__(self, folder, case, game, fastdrag, faketouch):
         os.makedirs(folder, exist_ok=True)
         self.folder = folder
         self.case = case
         self.game = game
         self.fastdrag = fastdrag
+        self.faketouch = faketouch
         self.stderr = os.path.join(folder, case + ".stderr")
         self.runtime = tempfile.mkdtemp(prefix="quervalsk-e2e-runtime.")
         self.home = make_home(tempfile.mkdtemp(prefix="quervalsk-e2e-home."))
@@ -165,7 +168,8 @@ def artifacts(request, pytestconfig, artifacts_root):
     case = re.sub(r"^test_", "", request.node.originalname)
     kept = Artifacts(os.path.join(artifacts_root, where.split("-xwayland")[0] if where else "none"),
                      case + ("-" + where if where and "-xwayland" in where else ""),
-                     pytestconfig.getoption("--game"), pytestconfig.getoption("--fastdrag"))
+                     pytestconfig.getoption("--game"), pytestconfig.getoption("--fastdrag"),
+                     pytestconfig.getoption("--faketouch"))
     yield kept
     for folder in (kept.runtime, kept.home):
         shutil.rmtree(folder, ignore_errors=True)

@@ -340,6 +340,9 @@ class KWin(Compositor):
             script.write('#!/bin/sh\necho "$DISPLAY" >"%s.new" && mv "%s.new" "%s"\n'
                          % (told, told, told))
         os.chmod(started, 0o755)
+        # Its fake input, which the touch cases send their touches through, is open to any
+        # client, not only to those that a desktop file of KDE's names.
+        env["KWIN_WAYLAND_NO_PERMISSION_CHECKS"] = "1"
         kwin = self.processes.start(
             "kwin", [program, "--x11-display", self.display, "--socket", self.socket,
                      "--xwayland", "--no-lockscreen", "--no-global-shortcuts",

@@ -408,3 +408,84 @@ class Game:
             self.screen.move(x, y)
             return False
         until(nudged, timeout=5.0, interval=0.2)
+
+
+class TouchScreen:
+    """A touch screen over a KWin compositor's output, driven by faketouch through KWin's fake
+    input: fingers down, moved and lifted at client points in twips. Ended with close()."""
+
+    def __init__(self, game):
+        self.game = game
+        # The compositor's output is a window on the X server; a touch is placed in the output.
+        self.origin = game.screen.place(game.desktop.compositor_window)[:2]
+        self.process = subprocess.Popen([game.artifacts.faketouch], env=game.env, text=True,
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        ready = self.process.stdout.readline().strip()
+        assert ready == "ready", "faketouch did not start: %r" % ready
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait(timeout=5)
+
+    def send(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline().strip()
+        assert answer == "ok", "faketouch did not send %r: %r" % (line, answer)
+
+    def at(self, screen_point):
+        return screen_point[0] - self.origin[0], screen_point[1] - self.origin[1]
+
+    def down(self, finger, twips):
+        self.send("down %d %d %d" % ((finger,) + self.at(self.game.point(twips))))
+
+    def move_on_screen(self, finger, screen_point):
+        self.send("move %d %d %d" % ((finger,) + self.at(screen_point)))
+
+    def move(self, finger, twips):
+        self.move_on_screen(finger, self.game.point(twips))
+
+    def up(self, finger):
+        self.send("up %d" % finger)
+
+    def drag(self, start, end, steps=5):
+        """Finger 0 down at one client point and lifted at another, moving there in steps."""
+        self.down(0, start)
+        for step in range(1, steps + 1):
+            pace(0.03)
+            self.move(0, (start[0] + (end[0] - start[0]) * step // steps,
+                          start[1] + (end[1] - start[1]) * step // steps))
+        pace(0.05)
+        self.up(0)
+
+    def drag_window(self, start, end, expected, what):
+        """Game.drag_window with finger 0: the finger is nudged a pixel and back, as a hand on
+        a screen is never quite still, until the window has left its place after the first step
+        and stands at `expected` after the last, before it is lifted."""
+        game = self.game
+        before = game.place
+        points = [game.point((start[0] + (end[0] - start[0]) * step // 5,
+                              start[1] + (end[1] - start[1]) * step // 5)) for step in range(6)]
+
+        def nudge_until(at, accept):
+            def nudged():
+                if accept(game.read_place()):
+                    return True
+                self.move_on_screen(0, (at[0] + 1, at[1]))
+                self.move_on_screen(0, at)
+                return False
+            until(nudged, timeout=5.0, interval=0.2)
+
+        game.holding = True
+        try:
+            self.send("down 0 %d %d" % self.at(points[0]))
+            for step in range(1, 6):
+                pace(0.03)
+                self.move_on_screen(0, points[step])
+                if step == 1:
+                    nudge_until(points[1], lambda place: place != before)
+            nudge_until(points[5], lambda place: place == expected)
+            self.up(0)
+        finally:
+            game.holding = False
+        game.await_place(expected, what)

@@ -5,7 +5,7 @@ import subprocess
 
 from Xlib import Xatom
 
-from game import GREY
+from game import GREY, TouchScreen
 from marks import on
 from screen import Screen
 from wait import until
@@ -33,6 +33,25 @@ def test_window_drag(where, launch):
     else:
         game.drag_window(game.design.margin, (1560, 810), (before[0] + 100, before[1] + 50),
                          "the window follows the pointer by 100,50")
+
+
+@on("kwin")
+def test_finger(launch):
+    # A finger on a touch screen, the only one a compositor here delivers: a drag of a piece
+    # slides it, and a drag of the grey is handed to KWin, which moves the window by the finger's
+    # travel from the moment it takes over, as it does the pointer's.
+    game = launch()
+    touch = TouchScreen(game)
+    try:
+        touch.drag((1687, 2767), (2400, 2767))  # piece 2, right
+        game.await_colour(game.cell(1, 2), GREY, "a finger's drag slid piece 2 off its cell")
+        game.expect_colour((game.cell(3, 2)[0], 2350), game.olive,
+                           "piece 2 stands at the right edge")
+        before = game.read_place()
+        touch.drag_window(game.design.margin, (1560, 810), (before[0] + 80, before[1] + 40),
+                          "the window follows the finger by 100,50 less the first move, 20,10")
+    finally:
+        touch.close()
 
 
 @on("two-monitors")

@@ -110,22 +110,22 @@
     <message>
         <source>Slide left.</source>
         <extracomment>What H says first: press the Left key on the piece it names, which now has the focus.</extracomment>
-        <translation>حرّكها إلى اليسار.</translation>
+        <translation>حرّكه إلى اليسار.</translation>
     </message>
     <message>
         <source>Slide right.</source>
         <extracomment>What H says first: press the Right key on the piece it names, which now has the focus.</extracomment>
-        <translation>حرّكها إلى اليمين.</translation>
+        <translation>حرّكه إلى اليمين.</translation>
     </message>
     <message>
         <source>Slide up.</source>
         <extracomment>What H says first: press the Up key on the piece it names, which now has the focus.</extracomment>
-        <translation>حرّكها إلى الأعلى.</translation>
+        <translation>حرّكه إلى الأعلى.</translation>
     </message>
     <message>
         <source>Slide down.</source>
         <extracomment>What H says first: press the Down key on the piece it names, which now has the focus.</extracomment>
-        <translation>حرّكها إلى الأسفل.</translation>
+        <translation>حرّكه إلى الأسفل.</translation>
     </message>
     <message>
         <source>Cannot slide left.</source>

@@ -102,22 +102,22 @@
     <message>
         <source>Slide left.</source>
         <extracomment>What H says first: press the Left key on the piece it names, which now has the focus.</extracomment>
-        <translation>Fes-la lliscar cap a l’esquerra.</translation>
+        <translation>Fes lliscar cap a l’esquerra.</translation>
     </message>
     <message>
         <source>Slide right.</source>
         <extracomment>What H says first: press the Right key on the piece it names, which now has the focus.</extracomment>
-        <translation>Fes-la lliscar cap a la dreta.</translation>
+        <translation>Fes lliscar cap a la dreta.</translation>
     </message>
     <message>
         <source>Slide up.</source>
         <extracomment>What H says first: press the Up key on the piece it names, which now has the focus.</extracomment>
-        <translation>Fes-la lliscar cap amunt.</translation>
+        <translation>Fes lliscar cap amunt.</translation>
     </message>
     <message>
         <source>Slide down.</source>
         <extracomment>What H says first: press the Down key on the piece it names, which now has the focus.</extracomment>
-        <translation>Fes-la lliscar cap avall.</translation>
+        <translation>Fes lliscar cap avall.</translation>
     </message>
     <message>
         <source>Cannot slide left.</source>

@@ -102,22 +102,22 @@
     <message>
         <source>Slide left.</source>
         <extracomment>What H says first: press the Left key on the piece it names, which now has the focus.</extracomment>
-        <translation>Deslízala a la izquierda.</translation>
+        <translation>Deslizar a la izquierda.</translation>
     </message>
     <message>
         <source>Slide right.</source>
         <extracomment>What H says first: press the Right key on the piece it names, which now has the focus.</extracomment>
-        <translation>Deslízala a la derecha.</translation>
+        <translation>Deslizar a la derecha.</translation>
     </message>
     <message>
         <source>Slide up.</source>
         <extracomment>What H says first: press the Up key on the piece it names, which now has the focus.</extracomment>
-        <translation>Deslízala hacia arriba.</translation>
+        <translation>Deslizar hacia arriba.</translation>
     </message>
     <message>
         <source>Slide down.</source>
         <extracomment>What H says first: press the Down key on the piece it names, which now has the focus.</extracomment>
-        <translation>Deslízala hacia abajo.</translation>
+        <translation>Deslizar hacia abajo.</translation>
     </message>
     <message>
         <source>Cannot slide left.</source>

@@ -102,22 +102,22 @@
     <message>
         <source>Slide left.</source>
         <extracomment>What H says first: press the Left key on the piece it names, which now has the focus.</extracomment>
-        <translation>Faites-la glisser vers la gauche.</translation>
+        <translation>Faites glisser vers la gauche.</translation>
     </message>
     <message>
         <source>Slide right.</source>
         <extracomment>What H says first: press the Right key on the piece it names, which now has the focus.</extracomment>
-        <translation>Faites-la glisser vers la droite.</translation>
+        <translation>Faites glisser vers la droite.</translation>
     </message>
     <message>
         <source>Slide up.</source>
         <extracomment>What H says first: press the Up key on the piece it names, which now has the focus.</extracomment>
-        <translation>Faites-la glisser vers le haut.</translation>
+        <translation>Faites glisser vers le haut.</translation>
     </message>
     <message>
         <source>Slide down.</source>
         <extracomment>What H says first: press the Down key on the piece it names, which now has the focus.</extracomment>
-        <translation>Faites-la glisser vers le bas.</translation>
+        <translation>Faites glisser vers le bas.</translation>
     </message>
     <message>
         <source>Cannot slide left.</source>

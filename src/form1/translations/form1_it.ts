@@ -102,22 +102,22 @@
     <message>
         <source>Slide left.</source>
         <extracomment>What H says first: press the Left key on the piece it names, which now has the focus.</extracomment>
-        <translation>Falla scorrere verso sinistra.</translation>
+        <translation>Fai scorrere verso sinistra.</translation>
     </message>
     <message>
         <source>Slide right.</source>
         <extracomment>What H says first: press the Right key on the piece it names, which now has the focus.</extracomment>
-        <translation>Falla scorrere verso destra.</translation>
+        <translation>Fai scorrere verso destra.</translation>
     </message>
     <message>
         <source>Slide up.</source>
         <extracomment>What H says first: press the Up key on the piece it names, which now has the focus.</extracomment>
-        <translation>Falla scorrere verso l’alto.</translation>
+        <translation>Fai scorrere verso l’alto.</translation>
     </message>
     <message>
         <source>Slide down.</source>
         <extracomment>What H says first: press the Down key on the piece it names, which now has the focus.</extracomment>
-        <translation>Falla scorrere verso il basso.</translation>
+        <translation>Fai scorrere verso il basso.</translation>
     </message>
     <message>
         <source>Cannot slide left.</source>

@@ -134,12 +134,12 @@
     <message>
         <source>Cannot slide up.</source>
         <extracomment>Said of the piece with the focus when the Up key moved nothing: something blocks it that way.</extracomment>
-        <translation>Вгору зсунути не можна.</translation>
+        <translation>Угору зсунути не можна.</translation>
     </message>
     <message>
         <source>Cannot slide down.</source>
         <extracomment>Said of the piece with the focus when the Down key moved nothing: something blocks it that way.</extracomment>
-        <translation>Вниз зсунути не можна.</translation>
+        <translation>Униз зсунути не можна.</translation>
     </message>
     <message>
         <source>Solved.</source>
