@@ -377,6 +377,12 @@ void Storm::menuStep() {
     const Qt::Key k = keys[pick(4)];
     lastAction_ = QStringLiteral("key %1 in the menu").arg(int(k), 0, 16);
     game_.key(k);
+    // A window system gives the window back its activation, and the keys, once a menu that the
+    // mouse opened has closed; the offscreen platform gives it to no window.
+    if (!QApplication::activePopupWidget() && !QApplication::activeWindow()) {
+        game_.form.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game_.form.window()));
+    }
     afterEvent();
 }
 

@@ -3,6 +3,8 @@
 #include "boardnumbers.h"
 #include "gamefixture.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QPointingDevice>
 #include <QTest>
 #include <QWindow>
@@ -20,6 +22,8 @@ class TestTouch : public QObject {
     void fingerOnTheGreyMovesTheWindow();
     void secondFingerDoesNothing_data();
     void secondFingerDoesNothing();
+    void fingerHeldOpensTheMenu_data();
+    void fingerHeldOpensTheMenu();
 
   private:
     // The fingers on the touch screen over the game's window, each change sent on commit(): one
@@ -208,6 +212,40 @@ void TestTouch::secondFingerDoesNothing() {
     // The next touch is a finger of its own again.
     fingerDrag(game, touch, 2, 600, 0);
     QCOMPARE(game.placeOf(2), QPointF(3360, 2280));
+}
+
+void TestTouch::fingerHeldOpensTheMenu_data() {
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<int>("heldMs");
+    QTest::addColumn<int>("moveBy");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("held still on the grey") << QPointF(60, 60) << 700 << 0 << true;
+    QTest::newRow("held still on a piece") << QPointF(600, 600) << 700 << 0 << true;
+    QTest::newRow("lifted before half a second") << QPointF(60, 60) << 200 << 0 << false;
+    QTest::newRow("moved a pixel while held") << QPointF(3000, 2700) << 700 << 1 << false;
+}
+
+void TestTouch::fingerHeldOpensTheMenu() {
+    QFETCH(QPointF, at);
+    QFETCH(int, heldMs);
+    QFETCH(int, moveBy);
+    QFETCH(bool, opens);
+    GameFixture game;
+    QTest::QTouchEventSequence touch = fingers(game);
+    const auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    touch.press(0, inWindow(game, at)).commit();
+    if (moveBy) touch.move(0, inWindow(game, at) + QPoint(moveBy, 0)).commit();
+    QTest::qWait(heldMs);
+    QCOMPARE(menu() != nullptr, opens);
+    // Lifting the finger that opened it chooses nothing: the menu stays, and the board with it.
+    touch.release(0, inWindow(game, at) + QPoint(moveBy, 0)).commit();
+    QCOMPARE(menu() != nullptr, opens);
+    if (opens) QCOMPARE(menu()->pos(), game.toScreen(float(at.x()), float(at.y())).toPoint());
+    for (int i = 0; i < game.form.Label1.Count(); ++i)
+        QCOMPARE(QPointF(game.form.Label1[i].Left(), game.form.Label1[i].Top()), homePlace(i));
+    QCOMPARE(game.form.Frame1.Visible(), false);
+    if (menu()) menu()->close();
 }
 
 QTEST_MAIN(TestTouch)

@@ -25,6 +25,8 @@
 //   release of the last game button          ends the capture (there are no MouseUp handlers)
 //   release of the right button where it     the form's ContextMenu, at the pointer
 //   went down alone, the pointer unmoved
+//   a finger's press (Qt's left button made  as a left press; held half a second without
+//   of a touch)                              moving, the form's ContextMenu at the finger
 //   release outside the window               the same: the pressed window keeps the pointer
 //   press or release of any other button     nothing
 //   move with no game button while captured  ends the capture (its release was lost to a
@@ -87,6 +89,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointingDevice>
+#include <QTimerEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -163,6 +167,10 @@ QFont tipFont() {
 }
 constexpr int tipPadding = 4;
 constexpr int tipGap = 4;
+
+// How long a finger rests on the board before it asks for the menu, as a long press does on
+// touch desktops.
+constexpr int fingerHoldMs = 500;
 
 bool isModifier(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
@@ -405,6 +413,10 @@ void ClientArea::press(QMouseEvent* event) {
     }
     pressOnBackground_ = !captive_ && event->button() == Qt::LeftButton;
     rightClick_ = first && event->button() == Qt::RightButton;
+    // A finger is a left button that Qt makes of a touch; held still, it asks for the menu.
+    fingerHeld_.stop();
+    if (first && event->pointerType() == QPointingDevice::PointerType::Finger)
+        fingerHeld_.start(fingerHoldMs, this);
     dispatch(captive_, true, buttonCode(event->button()), event);
 }
 
@@ -412,6 +424,7 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event) {
     const Qt::MouseButtons held = event->buttons() & gameButtons;
     if (held == Qt::NoButton) captured_ = handedOver_ = orphaned_ = false;
     if (event->globalPosition() != pressedAt_) rightClick_ = false;
+    if (event->globalPosition() != pressedAt_ || held != Qt::LeftButton) fingerHeld_.stop();
     if (handedOver_ || orphaned_) return;
     if (captured_ && !captive_ && held == Qt::LeftButton && window_.handOverDrag(pressedAt_)) {
         captured_ = false;
@@ -425,11 +438,18 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     if (event->buttons() & gameButtons) return;
     if (handedOver_) window_.handOverEnded();
     captured_ = handedOver_ = orphaned_ = false;
+    fingerHeld_.stop();
     // The menu opens at the release, so that a right drag leaves nothing open over the board.
     const bool click =
         rightClick_ && event->button() == Qt::RightButton && event->globalPosition() == pressedAt_;
     rightClick_ = false;
     if (click) form_.contextMenu(event->globalPosition().toPoint());
+}
+
+void ClientArea::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != fingerHeld_.timerId()) return QWidget::timerEvent(event);
+    fingerHeld_.stop();
+    form_.contextMenu(pressedAt_.toPoint());
 }
 
 QPoint ClientArea::focusPoint() const {

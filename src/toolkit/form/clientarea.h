@@ -3,6 +3,7 @@
 // routes to the label under the pointer or with the focus, or to its own handlers.
 #pragma once
 
+#include <QBasicTimer>
 #include <QRegion>
 #include <QWidget>
 #include <cstdint>
@@ -53,6 +54,7 @@ class ClientArea : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
   private:
     // The background, then the labels in the order they were made, wherever they meet an area
@@ -115,4 +117,7 @@ class ClientArea : public QWidget {
     // Whether the gesture in progress is a right click so far: the right button alone, and the
     // pointer where it went down.
     bool rightClick_ = false;
+    // Runs from a finger's press on the client area until it moves, lifts or has been held long
+    // enough to ask for the menu, as a right click does.
+    QBasicTimer fingerHeld_;
 };
