@@ -136,6 +136,11 @@ void TestMenu::opensWhereAsked() {
     QCOMPARE(shown(),
              QStringList({help ? "-Hint\tH" : "Hint\tH", "-Undo\tCtrl+Z", "-Redo\tCtrl+Shift+Z",
                           help ? "-Help\tF1" : "Help\tF1", "New game", "Exit"}));
+    // A key opens it on its first command that can be chosen, which a screen reader reads out
+    // at once; a click on none.
+    const bool byKey = how.contains(u"key") || how == u"shift f10";
+    QAction* first = openMenu()->actions()[help ? 4 : 0];
+    QCOMPARE(openMenu()->activeAction(), byKey ? first : nullptr);
     // A click opens it at the pointer, a key in the middle of the control with the keys.
     const QPointF at = how == u"grey"       ? game.toScreen(marginX, marginY)
                        : how == u"piece"    ? game.toScreen(float(piece.x()), float(piece.y()))
@@ -249,7 +254,7 @@ void TestMenu::greyedWhereItWouldDoNothing() {
 void TestMenu::greyedLooksGrey() {
     // A greyed item's text is drawn in grey, an item that can be chosen in black.
     GameFixture game;
-    game.key(Qt::Key_Menu);
+    rightClick(game, marginX, marginY);
     QTRY_VERIFY(openMenu());
     QMenu* menu = openMenu();
     const QImage image = menu->grab().toImage();

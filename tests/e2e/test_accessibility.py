@@ -235,5 +235,61 @@ def test_orca_german(session_env, orca, launch):
         game.screen.key(key)
         orca.expect_speech(pattern, what)
         expect_description(orca, pattern, description)
+    # The menu: each command with its key, in German, as the arrows go through it.
+    game.screen.key("Right")
+    orca.expect_speech("kleines Quadrat, Spalte 4, Zeile 3", "Right: the small square has slid")
+    for key, pattern, what in [
+            ("Menu", r"Tipp\s+H", "the menu key: the menu on its first command"),
+            ("Down", r"Rückgängig\s+Strg\+Z", "Down: the next command, with its key"),
+            ("Down", r"Hilfe\s+F1", "Down: past the greyed Redo"),
+            ("Down", r"Neues Spiel", "Down: a command without a key")]:
+        orca.set_mark()
+        game.screen.key(key)
+        orca.expect_speech(pattern, what)
+    game.screen.key("Escape")
     game.forget_printed(r"^QSpiApplication::(keyEventError|notifyKeyboardListenerCallback "
                         r"with no queued key called)")
+
+
+MENU_HEARD = {
+    "en": ["Hint\tH\tenabled", "Undo\tCtrl+Z\tenabled", "Redo\tCtrl+Shift+Z\tgreyed",
+           "Help\tF1\tenabled", "New game\tenabled", "Exit\tenabled"],
+    "de": ["Tipp\tH\tenabled", "Rückgängig\tStrg+Z\tenabled",
+           "Wiederholen\tStrg+Umschalt+Z\tgreyed", "Hilfe\tF1\tenabled",
+           "Neues Spiel\tenabled", "Beenden\tenabled"],
+}
+
+
+@on("openbox")
+@pytest.mark.parametrize("language", ["en", "de"])
+def test_menu_heard(where, session_env, launch, artifacts, stopped_at_end, language):
+    """A client finds the menu by the events it raises as it opens, as Orca does, since Qt lists
+    no open menu among the application's children: each command with its key, in the desktop's
+    language, and which can be chosen now."""
+    env = dict(session_env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    if language == "de":
+        env.update(LANGUAGE="de", LANG="de_DE.UTF-8")
+    game = launch(env=env)
+    bus = Bus(where, session_env, artifacts)
+    bus.read_tree("list item\t")
+    await_active(game, "at start")
+    # A move, so that Undo can be chosen and Redo not.
+    game.screen.key("Tab")
+    game.screen.key("Tab")
+    game.screen.key("Down")
+    bus.read_tree("list item\t%s\t" % {"en": "flat bar, column 3, row 3",
+                                         "de": "liegender Balken, Spalte 3, Zeile 3"}[language])
+    printed_path = artifacts.path(".menu")
+    with open(printed_path, "w") as out:
+        listener = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "atspi_probe.py"),
+                                     "menu", "quervalsk", "10"], env=bus.env, stdout=out)
+    stopped_at_end.append(listener)
+
+    def printed():
+        with open(printed_path) as lines:
+            return lines.read().splitlines()
+    assert until(lambda: "listening" in printed(), timeout=5), "the listener did not start"
+    game.screen.key("Menu")
+    assert listener.wait(15) == 0, "no menu heard: %s" % printed()
+    assert printed()[1:] == MENU_HEARD[language]
+    game.screen.key("Escape")

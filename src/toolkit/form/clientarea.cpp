@@ -443,13 +443,13 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     const bool click =
         rightClick_ && event->button() == Qt::RightButton && event->globalPosition() == pressedAt_;
     rightClick_ = false;
-    if (click) form_.contextMenu(event->globalPosition().toPoint());
+    if (click) form_.contextMenu(event->globalPosition().toPoint(), false);
 }
 
 void ClientArea::timerEvent(QTimerEvent* event) {
     if (event->timerId() != fingerHeld_.timerId()) return QWidget::timerEvent(event);
     fingerHeld_.stop();
-    form_.contextMenu(pressedAt_.toPoint());
+    form_.contextMenu(pressedAt_.toPoint(), false);
 }
 
 QPoint ClientArea::focusPoint() const {

@@ -117,13 +117,14 @@ void Form::addMenu(Menu& menu) {
     menus_.push_back(&menu);
 }
 
-void Form::contextMenu(QPoint at) {
+void Form::contextMenu(QPoint at, bool byKey) {
     contextAt_ = at;
+    contextByKey_ = byKey;
     if (!Ended() && ContextMenu) ContextMenu();
 }
 
 void Form::PopupMenu(const Menu& menu) {
-    menu.popup(window_.get(), contextAt_);
+    menu.popup(window_.get(), contextAt_, contextByKey_);
 }
 
 bool Form::keyTakenByForm(short keyCode, short shift) {
@@ -132,7 +133,7 @@ bool Form::keyTakenByForm(short keyCode, short shift) {
     if (keyCode == vbKeyEscape && clickCancel()) return true;
     // The keys that desktops give the context menu open it where the focus is.
     if (keyCode == vbKeyApps || (keyCode == vbKeyF10 && shift == 1)) {
-        contextMenu(clientArea_->focusPoint());
+        contextMenu(clientArea_->focusPoint(), true);
         return true;
     }
     for (const Menu* menu : menus_)

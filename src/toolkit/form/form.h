@@ -93,8 +93,8 @@ class Form : public Container, public LabelSite {
     void dblClick();
     // A menu of the form's, whose keys the form hears after its KeyDown.
     void addMenu(Menu& menu);
-    // The player asked for the commands, at a point on the screen.
-    void contextMenu(QPoint at);
+    // The player asked for the commands, at a point on the screen, with a key or the pointer.
+    void contextMenu(QPoint at, bool byKey);
     // A key, which the form hears first, then its Cancel button where the key is Escape; true
     // where the form took the key and it goes no further.
     bool keyTakenByForm(short keyCode, short shift);
@@ -123,6 +123,7 @@ class Form : public Container, public LabelSite {
     std::vector<const Menu*> menus_;
     // Where the player last asked for the commands, on the screen.
     QPoint contextAt_;
+    bool contextByKey_ = false;
     // Both outlive the window, whose client area they speak for and keep the focus of, and
     // which hears of the focus as it goes.
     std::unique_ptr<ScreenReader> reader_;

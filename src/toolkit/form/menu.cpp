@@ -47,7 +47,7 @@ bool Menu::clickShortcut(short KeyCode, short Shift) const {
     return false;
 }
 
-void Menu::popup(QWidget* parent, QPoint at) const {
+void Menu::popup(QWidget* parent, QPoint at, bool byKey) const {
     auto* menu = new QMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The classic look draws every text black; a command that can't be chosen shows grey.
@@ -66,4 +66,7 @@ void Menu::popup(QWidget* parent, QPoint at) const {
         });
     }
     menu->popup(at);
+    if (!byKey) return;
+    for (QAction* action : menu->actions())
+        if (action->isEnabled()) return menu->setActiveAction(action);
 }

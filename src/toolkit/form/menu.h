@@ -20,8 +20,10 @@ class Menu {
     bool clickShortcut(short KeyCode, short Shift) const;
     // Shows the items at a point on the screen, each caption with its key in the player's
     // language beside it, greyed where the item is not Enabled. The menu goes once an item is
-    // chosen or the player presses elsewhere; a chosen item's Click runs then.
-    void popup(QWidget* parent, QPoint at) const;
+    // chosen or the player presses elsewhere; a chosen item's Click runs then. Asked for by a
+    // key, it opens on its first item that can be chosen, which a screen reader then reads, as
+    // the desktops' menus do.
+    void popup(QWidget* parent, QPoint at, bool byKey) const;
 
   private:
     std::vector<MenuItem*> items_;
