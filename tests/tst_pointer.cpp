@@ -124,7 +124,7 @@ void TestPointer::doubleClick() {
     }
     QTEST(f.Frame1.Visible(), "panel");
     QTEST(f.Command1.Visible(), "questionMark");
-    QTEST(f.armed, "armed");
+    QTEST(game.play.armed, "armed");
     QTEST(QPointF(f.winPressX, f.winPressY), "winPress");
     QTEST(int(f.moveCount), "moveCount");
     for (int i = 0; i < 9; ++i)
@@ -225,7 +225,7 @@ void TestPointer::otherButtons() {
     if (withLeft) game.releaseOnScreen(end);
     game.releaseOnScreen(end, side);
     // A side button alone never arms a piece, and a slide to the right disarms it.
-    QVERIFY(!f.armed);
+    QVERIFY(!game.play.armed);
     QTEST(f.Command1.Visible(), "questionMark");
     QTEST(int(f.moveCount), "moveCount");
     QTEST(QPointF(f.Left(), f.Top()) - window, "windowBy");

@@ -4,6 +4,7 @@
 
 #include "boardnumbers.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ class Play {
     // free cells are, read off the board by the same probes that a slide makes.
     std::string Label1_AccessibleDescription(short Index) const;
 
+    // The drag's own variables, which only these rules read, kept from one event to the next.
+    std::int16_t moved = 0;       // 0 or -1: a step was made during the current event
+    bool armed = false;           // the pressed piece may still move during this press
+    float pressX = 0, pressY = 0; // the press point, in the piece's own coordinates
+    float dragX = 0, dragY = 0;   // the press point minus the pointer's place
+
   private:
     std::optional<Direction> chosenDirection() const;
     bool nextCellFree(int Index, Direction direction) const;
@@ -33,8 +40,8 @@ class Play {
     std::vector<Cell> freeCells() const;
     void step(int Index, Direction direction);
     void slide(int Index, Direction direction);
-    // Counts and remembers a move that the piece made from where it stood, then shows the count.
-    void finish(int Index, float fromLeft, float fromTop);
+    // Counts and remembers a move where a piece slid, then shows the count.
+    void finish();
 
     Form1& form;
 };
