@@ -48,14 +48,14 @@ bool onGrid(const LabelArray& Label1) {
 } // namespace
 
 Form1::Form1()
-    : Form(4440, 5565, 3960, 3345),                                //
+    : Form(4440, 5565, 3960, 3345, pieces),                        //
       Frame1(*this, 360, 360, 3735, 4815),                         //
       Command4(Frame1, 3000, 4080, 615, 615, "exit", buttonFont),  //
       Command3(Frame1, 1560, 3600, 1215, 735, "play", buttonFont), //
       Command2(Frame1, 240, 3600, 1095, 735, "reset", buttonFont), //
       Text1(Frame1, 240, 240, 3255, 3015, DefaultFont()),          //
       Command1(*this, 3720, 2520, 615, 615, "?", bigFont),         //
-      Label1(*this, pieces) {
+      Label1(Labels()) {
     SetIcon(form1Icon);
     Text1.SetText("Text1");
     Frame1.SetVisible(false);

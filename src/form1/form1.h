@@ -25,7 +25,7 @@ class Form1 : public Form {
     CommandButton Command2;
     TextBox Text1;
     CommandButton Command1;
-    LabelArray Label1;
+    LabelArray& Label1;
 
     // The form's variables, shared by its handlers for as long as the window lives; the rules of
     // play keep the drag's own.
