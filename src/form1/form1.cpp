@@ -1,4 +1,5 @@
-// The game's only window: its controls at their design places, its variables and its handlers.
+// The game's only window: its controls at their design places, its variables, the history of its
+// boards and its handlers.
 #include "form1.h"
 
 #include "application.h"
@@ -12,7 +13,6 @@
 #include <cassert>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace {
 

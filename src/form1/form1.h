@@ -1,4 +1,5 @@
-// The game's only window: its controls at their design places, its variables and its handlers.
+// The game's only window: its controls at their design places, its variables, the history of its
+// boards and its handlers.
 #pragma once
 
 #include "boardnumbers.h"

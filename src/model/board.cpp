@@ -1,5 +1,5 @@
-// The board model of the puzzle, free of Qt: where the pieces stand, how a slide moves them, and
-// keys that tell layouts apart.
+// The board model of the puzzle, free of Qt: where the pieces stand, whether it can hold a layout,
+// how a slide moves them, and keys that tell layouts apart.
 #include "board.h"
 
 #include <algorithm>

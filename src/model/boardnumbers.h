@@ -1,4 +1,5 @@
-// The board's numbers, named once for the game, the solver, the tests and the end-to-end scripts.
+// The board's numbers, named once for the game, the solver, the tests and the end-to-end scripts:
+// the grid, the pieces and their home, colours, probes, the goal and the directions.
 #pragma once
 
 #include <array>

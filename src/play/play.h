@@ -1,5 +1,6 @@
-// The rules of play: a press arms a piece, and a drag or an arrow key slides it cell by cell until
-// the colour painted beyond its leading edge says that something blocks it.
+// The rules of play and the drag's own variables: a press arms a piece, and a drag or an arrow key
+// slides it cell by cell until the colour painted beyond its leading edge says that something
+// blocks it.
 #pragma once
 
 #include "boardnumbers.h"
