@@ -16,7 +16,8 @@ class Play {
   public:
     // Takes over the mouse and key events of the form's pieces.
     explicit Play(Form1& form);
-    // The form may outlive the rules: a screen reader that asks then hears no description.
+    // The form may outlive the rules: its pieces then hear nothing of the mouse and the keys,
+    // and a screen reader that asks hears no description.
     ~Play();
     Play(const Play&) = delete;
     Play& operator=(const Play&) = delete;
