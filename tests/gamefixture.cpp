@@ -14,18 +14,13 @@ namespace {
 // Far enough apart that two clicks never make a double-click by accident.
 ulong eventTime = 100000;
 
-// The cells of the pieces in a new game: the big square top left, the two small squares under it,
-// the flat bars down the right-hand side around the two free cells, the upright bars bottom left.
-constexpr std::array<QPoint, 9> homeCells{
-    {{0, 0}, {0, 2}, {1, 2}, {2, 1}, {2, 0}, {2, 3}, {2, 4}, {0, 3}, {1, 3}}};
-
 // A small square's side, in twips: the middle of a cell lies half of it in from the corner.
 constexpr int smallSide = 975;
 
 } // namespace
 
 QPointF homePlace(int index) {
-    return {double(cellLeft(homeCells[index].x())), double(cellTop(homeCells[index].y()))};
+    return {double(cellLeft(HomeCells[index].column)), double(cellTop(HomeCells[index].row))};
 }
 
 QPointF cellCentre(int column, int row) {
@@ -182,11 +177,11 @@ QString differences(const QImage& actual, const QImage& expected) {
 }
 
 int GameFixture::columnOf(int index) const {
-    return (int(form.Label1[index].Left()) - BoardMargin) / CellPitch;
+    return gridIndex(form.Label1[index].Left());
 }
 
 int GameFixture::rowOf(int index) const {
-    return (int(form.Label1[index].Top()) - BoardMargin) / CellPitch;
+    return gridIndex(form.Label1[index].Top());
 }
 
 void GameFixture::arrange(const std::array<QPoint, 9>& cells) {

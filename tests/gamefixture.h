@@ -97,8 +97,7 @@ class GameFixture {
     Qt::MouseButtons held_;
 };
 
-// Where each piece stands in a new game, in client twips, worked out from the cells of the
-// design independently of the game's own table.
+// Where each piece stands in a new game, in client twips, from the board's home cells.
 QPointF homePlace(int index);
 // The middle of a cell, in client twips: a piece that covers the cell reads there.
 QPointF cellCentre(int column, int row);

@@ -1,17 +1,40 @@
-// A short session that ends with "exit": the event loop returns and no handler runs after it.
-// Valgrind runs this session too, for memory errors and leaks.
+// A short session that ends with "exit": the event loop returns and no handler runs after it; and
+// rules that go before the form leave no handler behind. Valgrind runs these too, for memory errors
+// and leaks.
 #include "application.h"
 #include "gamefixture.h"
 
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
+#include <memory>
 
 class TestExit : public QObject {
     Q_OBJECT
 
   private slots:
+    void formOutlivesTheRules();
     void sessionEndsWithExit();
 };
+
+void TestExit::formOutlivesTheRules() {
+    // The rules go first; a press, a drag and an arrow key on a piece then reach nothing of
+    // theirs, and a screen reader that asks hears no description.
+    Form1 form;
+    auto play = std::make_unique<Play>(form);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+    play.reset();
+    QWidget* client = form.host();
+    const QPoint piece2(1600 / 15, 2700 / 15);
+    QTest::mousePress(client, Qt::LeftButton, {}, piece2);
+    QTest::mouseMove(client, piece2 + QPoint(60, 0));
+    QTest::mouseRelease(client, Qt::LeftButton, {}, piece2 + QPoint(60, 0));
+    QTest::keyClick(form.window(), Qt::Key_Right);
+    QCOMPARE(form.Label1[2].Left(), 1200.f);
+    QCOMPARE(form.moveCount, std::int16_t(0));
+    QVERIFY(form.Label1[2].spokenDescription().empty());
+}
 
 void TestExit::sessionEndsWithExit() {
     GameFixture game;

@@ -125,7 +125,7 @@ void TestHelp::questionMarkGoesAtFirstPressOnAPiece() {
     game.release(1600, 2700, Qt::RightButton);
     QVERIFY(!f.Command1.Visible());
     QVERIFY(!f.Command1.widget()->isVisible());
-    QVERIFY(f.armed);
+    QVERIFY(game.play.armed);
 }
 
 void TestHelp::resetStartsANewGame_data() {
@@ -150,7 +150,7 @@ void TestHelp::resetStartsANewGame() {
     QCOMPARE(f.moveCount, std::int16_t(inGoal ? 3 : 2));
     game.doubleClick(margin.x(), margin.y());
     QVERIFY(f.Frame1.Visible());
-    const bool armedBefore = f.armed;
+    const bool armedBefore = game.play.armed;
     game.click(f.Command2);
 
     for (int i = 0; i < 9; ++i)
@@ -161,7 +161,7 @@ void TestHelp::resetStartsANewGame() {
     QCOMPARE(f.Point(500, 1800), PieceColour);
     QVERIFY(!f.Frame1.Visible());
     QVERIFY(!f.Command1.Visible());
-    QCOMPARE(f.armed, armedBefore);
+    QCOMPARE(game.play.armed, armedBefore);
     // The new game plays like the first.
     game.drag(2, 600, 0);
     QCOMPARE(game.placeOf(2), QPointF(3360, 2280));
@@ -178,7 +178,7 @@ void TestHelp::panelCoversThePiecesBeneathIt() {
         game.moveTo(p.x(), p.y() - 900);
         game.release(p.x(), p.y() - 900);
     }
-    QVERIFY(!f.armed);
+    QVERIFY(!game.play.armed);
     QVERIFY(f.Command1.Visible());
     for (int i = 0; i < 9; ++i)
         QCOMPARE(game.placeOf(i), homePlace(i));

@@ -6,6 +6,7 @@
 #include "gamefixture.h"
 #include "storedsolution.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -43,7 +44,7 @@ Hint heardHint(GameFixture& game) {
 
 // The board as the labels stand, in the model's terms.
 Board boardNow(const Form1& form) {
-    return Board::at(form.PlacesNow());
+    return Board::at(form.PlacesNow()).value();
 }
 
 // The client area as the screen shows it, painted afresh by the same paint as the screen's, in
@@ -109,6 +110,8 @@ class TestHint : public QObject {
     void tipIsOnTheScreenAlone();
     void hintWaits_data();
     void hintWaits();
+    void noHintOffTheGrid_data();
+    void noHintOffTheGrid();
     void solved();
     void blockedArrowIsSaid_data();
     void blockedArrowIsSaid();
@@ -171,20 +174,23 @@ void TestHint::hintIsNoMove() {
     game.drag(1, 600, 0);
     const Form1::Places places = game.form.PlacesNow();
     const QImage painted = game.readByPoint();
-    const std::size_t steps = game.form.history.size(), at = game.form.historyPos;
     game.key(Qt::Key_H);
     QVERIFY(heardHint(game).piece >= 0);
     QVERIFY(game.form.PlacesNow() == places);
     QCOMPARE(game.form.moveCount, std::int16_t(2));
-    QCOMPARE(game.form.history.size(), steps);
-    QCOMPARE(game.form.historyPos, at);
     QCOMPARE(game.form.Label1[0].Caption(), countCaption(2));
     QVERIFY(game.readByPoint() == painted);
-    // Ctrl+Z after H takes back the last real move, with the hint gone with the board it was for.
+    // Ctrl+Z after H takes back the last real move, with the hint gone with the board it was for,
+    // then the one before it, and then there is nothing left to take back: H was no step.
     game.key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(game.columnOf(1), 0);
     QCOMPARE(game.form.moveCount, std::int16_t(1));
     QCOMPARE(heardHint(game).piece, -1);
+    game.key(Qt::Key_Z, Qt::ControlModifier);
+    game.key(Qt::Key_Z, Qt::ControlModifier);
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(game.placeOf(i), homePlace(i));
+    QCOMPARE(game.form.moveCount, std::int16_t(0));
 }
 
 void TestHint::tipIsOnTheScreenAlone() {
@@ -227,6 +233,46 @@ void TestHint::hintWaits() {
     QCOMPARE(game.form.ActiveLabel(), focus);
     for (int i = 0; i < 9; ++i)
         QVERIFY2(!described(game, i).startsWith(u"Slide "_qs), qPrintable(described(game, i)));
+}
+
+void TestHint::noHintOffTheGrid_data() {
+    // Only the toolkit, never a player, puts a piece where the model cannot read the board.
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QPointF>("place");
+    QTest::newRow("a small square a third of a cell to the right")
+        << 2 << QPointF(cellLeft(1) + 360, cellTop(2));
+    QTest::newRow("a small square beyond the right-hand edge")
+        << 2 << QPointF(cellLeft(4), cellTop(2));
+    QTest::newRow("a small square over the other") << 2 << QPointF(cellLeft(0), cellTop(2));
+}
+
+void TestHint::noHintOffTheGrid() {
+    QFETCH(int, piece);
+    QFETCH(QPointF, place);
+    GameFixture game;
+    game.drag(3, 0, 600);
+    // A press on the big square, which cannot move, hides the focus cue and "?", so that the
+    // screen shows what Point reads.
+    game.press(1000, 1000);
+    game.release(1000, 1000);
+    game.form.Label1[piece].Move(float(place.x()), float(place.y()));
+    QTRY_COMPARE(onScreenAlone(game), QString());
+    const QImage painted = game.readByPoint();
+    const Label* focus = game.form.ActiveLabel();
+    game.key(Qt::Key_H);
+    // No hint is shown or said, and nothing moves or counts: the key shows the focus cue on the
+    // big square, and nothing else differs from what Point reads.
+    QCoreApplication::processEvents();
+    QCOMPARE(game.focusedPiece(), 0);
+    QCOMPARE(changedBeside(game, 0), 0);
+    QVERIFY(game.readByPoint() == painted);
+    QCOMPARE(game.form.ActiveLabel(), focus);
+    QCOMPARE(game.placeOf(piece), place);
+    QCOMPARE(game.form.moveCount, std::int16_t(1));
+    for (int i = 0; i < 9; ++i)
+        QVERIFY2(!described(game, i).startsWith(u"Slide "_qs) &&
+                     !described(game, i).startsWith(u"Solved."_qs),
+                 qPrintable(described(game, i)));
 }
 
 void TestHint::solved() {

@@ -359,10 +359,10 @@ void TestMenu::rightPressKeepsItsRules() {
     const QPointF p = game.centreOf(2);
     rightClick(game, float(p.x()), float(p.y()));
     QTRY_VERIFY(openMenu());
-    QVERIFY(f.armed);
+    QVERIFY(game.play.armed);
     QVERIFY(!f.Command1.Visible());
     // The press point in the piece's own frame, to the pixel the pointer stands on.
-    QVERIFY(std::abs(f.pressX - float(p.x() - f.Label1[2].Left())) < 15);
+    QVERIFY(std::abs(game.play.pressX - float(p.x() - f.Label1[2].Left())) < 15);
     QCOMPARE(game.readByPoint(), before);
     game.key(Qt::Key_Escape);
     QTRY_VERIFY(!openMenu());

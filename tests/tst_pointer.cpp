@@ -1,10 +1,8 @@
 // Pointer events as a player's hand makes them: double-clicks anywhere, a button held after the
-// second press, buttons the game doesn't use, lost releases, and a pressed label that goes.
+// second press, buttons the game doesn't use and lost releases.
 #include "gamefixture.h"
-#include "label.h"
 
 #include <QTest>
-#include <memory>
 
 namespace {
 
@@ -59,7 +57,6 @@ class TestPointer : public QObject {
     void lostReleaseThenMove_data();
     void lostReleaseThenMove();
     void lostReleaseThenPressInPlace();
-    void labelGoesWhileHeld();
 };
 
 void TestPointer::doubleClick_data() {
@@ -124,7 +121,7 @@ void TestPointer::doubleClick() {
     }
     QTEST(f.Frame1.Visible(), "panel");
     QTEST(f.Command1.Visible(), "questionMark");
-    QTEST(f.armed, "armed");
+    QTEST(game.play.armed, "armed");
     QTEST(QPointF(f.winPressX, f.winPressY), "winPress");
     QTEST(int(f.moveCount), "moveCount");
     for (int i = 0; i < 9; ++i)
@@ -225,7 +222,7 @@ void TestPointer::otherButtons() {
     if (withLeft) game.releaseOnScreen(end);
     game.releaseOnScreen(end, side);
     // A side button alone never arms a piece, and a slide to the right disarms it.
-    QVERIFY(!f.armed);
+    QVERIFY(!game.play.armed);
     QTEST(f.Command1.Visible(), "questionMark");
     QTEST(int(f.moveCount), "moveCount");
     QTEST(QPointF(f.Left(), f.Top()) - window, "windowBy");
@@ -281,41 +278,6 @@ void TestPointer::lostReleaseThenPressInPlace() {
     game.releaseOnScreen(end);
     QCOMPARE(QPointF(f.Left(), f.Top()) - window, QPointF(300, 150));
     QCOMPARE(QPointF(f.winPressX, f.winPressY), at);
-    QCOMPARE(game.placeOf(2), QPointF(3360, 2280));
-    QCOMPARE(int(f.moveCount), 1);
-}
-
-void TestPointer::labelGoesWhileHeld() {
-    // A label of the form's own on the free cell at column 3, row 3 is pressed and goes while
-    // the button is still held: the rest of that gesture is nobody's, neither the label's that
-    // is gone nor the form's, which would drag the window.
-    GameFixture game;
-    Form1& f = game.form;
-    int formHeard = 0;
-    f.MouseMove = [&, form = f.MouseMove](short b, short s, float x, float y) {
-        if (b != 0) ++formHeard;
-        form(b, s, x, y);
-    };
-    const QPointF window(f.Left(), f.Top());
-    const QPointF centre(2767, 2767);
-    auto label = std::make_unique<Label>(f, 2280, 2280, 975, 975);
-    int labelHeard = 0;
-    label->MouseMove = [&](short, short, float, float) { ++labelHeard; };
-    game.press(centre.x(), centre.y());
-    game.moveTo(centre.x() + 100, centre.y());
-    QVERIFY(labelHeard > 0);
-    label.reset();
-    game.moveTo(centre.x() + 300, centre.y() + 150);
-    game.press(centre.x() + 300, centre.y() + 150, Qt::RightButton);
-    game.moveTo(centre.x() - 1200, centre.y());
-    game.release(centre.x() - 1200, centre.y(), Qt::RightButton);
-    game.release(centre.x() - 1200, centre.y());
-    QCOMPARE(formHeard, 0);
-    QCOMPARE(QPointF(f.Left(), f.Top()), window);
-    for (int i = 0; i < 9; ++i)
-        QCOMPARE(game.placeOf(i), homePlace(i));
-    // The next gesture is as any other: piece 2 slides into the cell the label stood on.
-    game.drag(2, 705, 0);
     QCOMPARE(game.placeOf(2), QPointF(3360, 2280));
     QCOMPARE(int(f.moveCount), 1);
 }

@@ -100,7 +100,7 @@ void TestSlide::thresholdIsStrict() {
     const QPointF before = game.placeOf(piece);
     const QPointF c = game.centreOf(piece);
     game.press(c.x(), c.y());
-    game.play.Label1_MouseMove(piece, 1, 0, f.pressX + dx, f.pressY + dy);
+    game.play.Label1_MouseMove(piece, 1, 0, game.play.pressX + dx, game.play.pressY + dy);
     QCOMPARE(game.placeOf(piece) != before, slides);
     QCOMPARE(f.moveCount, std::int16_t(slides ? 1 : 0));
 }
@@ -121,7 +121,7 @@ void TestSlide::buttonsOtherThanLeftAloneDoNothing() {
     const float x = c.x(), y = c.y();
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         if (buttons & b) game.press(x, y, b);
-    QVERIFY(f.armed);
+    QVERIFY(game.play.armed);
     game.moveTo(x + 900, y);
     QCOMPARE(game.placeOf(2), QPointF(1200, 2280));
     QCOMPARE(f.moveCount, std::int16_t(0));
@@ -158,13 +158,13 @@ void TestSlide::blockedAttemptStaysArmed() {
     const QPointF c = game.centreOf(piece);
     game.press(c.x(), c.y());
     game.moveTo(c.x() + blocked.x(), c.y() + blocked.y());
-    QVERIFY(f.armed);
+    QVERIFY(game.play.armed);
     QCOMPARE(f.moveCount, std::int16_t(0));
     // Back near the press point nothing is chosen; then out the other way.
     game.moveTo(c.x(), c.y());
     game.moveTo(c.x() + free.x(), c.y() + free.y());
     QCOMPARE(game.placeOf(piece), expected);
-    QVERIFY(!f.armed);
+    QVERIFY(!game.play.armed);
     QCOMPARE(f.moveCount, std::int16_t(1));
 }
 
@@ -175,7 +175,7 @@ void TestSlide::rightDisarmsEvenWhenBlocked() {
     const QPointF c = game.centreOf(5);
     game.press(c.x(), c.y());
     game.moveTo(c.x() + 600, c.y());
-    QVERIFY(!f.armed);
+    QVERIFY(!game.play.armed);
     game.moveTo(c.x(), c.y() - 600);
     QCOMPARE(game.placeOf(5), QPointF(2280, 3360));
     QCOMPARE(f.moveCount, std::int16_t(0));

@@ -1,4 +1,5 @@
-// The game's only window: its controls at their design places, its variables and its handlers.
+// The game's only window: its controls at their design places, its variables, the history of its
+// boards and its handlers.
 #include "form1.h"
 
 #include "application.h"
@@ -10,9 +11,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
+#include <optional>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -22,25 +22,40 @@ const Font bigFont{"MS Sans Serif", 24, true};
 // Shift as a key handler hears it: 1 shift, 2 control, 4 alt.
 constexpr short ctrl = 2, ctrlShift = 3;
 
-// The pieces' design places, which are also where a new game puts them back.
-const LabelArray::Design pieces[9] = {
-    {120, 120, 2055, 2055}, // the big square
-    {120, 2280, 975, 975},  {1200, 2280, 975, 975},  {2280, 1200, 2055, 975},
-    {2280, 120, 2055, 975}, {2280, 3360, 2055, 975}, {2280, 4440, 2055, 975},
-    {120, 3360, 975, 2055}, {1200, 3360, 975, 2055},
-};
+// The pieces' design places, each piece's size and home cell in twips, which are also where a new
+// game puts them back.
+constexpr std::array<LabelArray::Design, PieceCount> pieces = [] {
+    std::array<LabelArray::Design, PieceCount> designs{};
+    for (int i = 0; i < PieceCount; ++i)
+        designs[i] = {float(cellLeft(HomeCells[i].column)), float(cellTop(HomeCells[i].row)),
+                      float(pieceLength(PieceShapes[i].width)),
+                      float(pieceLength(PieceShapes[i].height))};
+    return designs;
+}();
+
+// Whether every piece stands exactly at the corner of a cell, as only the toolkit, never a player,
+// can put one elsewhere.
+bool onGrid(const LabelArray& Label1) {
+    for (int i = 0; i < Label1.Count(); ++i) {
+        const Label& piece = Label1[i];
+        if (piece.Left() != float(cellLeft(gridIndex(piece.Left()))) ||
+            piece.Top() != float(cellTop(gridIndex(piece.Top()))))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
 Form1::Form1()
-    : Form(4440, 5565, 3960, 3345),                                //
+    : Form(4440, 5565, 3960, 3345, pieces),                        //
       Frame1(*this, 360, 360, 3735, 4815),                         //
       Command4(Frame1, 3000, 4080, 615, 615, "exit", buttonFont),  //
       Command3(Frame1, 1560, 3600, 1215, 735, "play", buttonFont), //
       Command2(Frame1, 240, 3600, 1095, 735, "reset", buttonFont), //
       Text1(Frame1, 240, 240, 3255, 3015, DefaultFont()),          //
       Command1(*this, 3720, 2520, 615, 615, "?", bigFont),         //
-      Label1(*this, pieces),                                       //
+      Label1(Labels()),                                            //
       mnuGame(*this),                                              //
       // H asks for a hint, as in desktop games; Ctrl+Z takes a step back and Ctrl+Shift+Z or
       // Ctrl+Y makes it again, as in desktop programs; F1 asks for help.
@@ -83,6 +98,8 @@ Form1::Form1()
     mnuHelp.Click = [this] { mnuHelp_Click(); };
     mnuNewGame.Click = [this] { mnuNewGame_Click(); };
     mnuExit.Click = [this] { mnuExit_Click(); };
+    // The history begins with the board of a new game.
+    history.push_back({PlacesNow(), moveCount, false});
 }
 
 void Form1::Form_Load() {
@@ -131,17 +148,17 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() {
-    // A new game is a step of the history too, so that Ctrl+Z brings the game before it back.
-    HistoryStep newGame{{}, true, moveCount};
-    for (short i = 0; i < Label1.Count(); ++i)
-        newGame.pieces.push_back(
-            {i, Label1[i].Left(), Label1[i].Top(), pieces[i].left, pieces[i].top});
-    Remember(std::move(newGame));
+    // A new game is a step of the history too, so that Ctrl+Z brings the game before it back,
+    // count and all; on a board that stands as new it changes nothing and leaves nothing to take
+    // back.
+    const bool asNew = PlacesNow() == Places(HomeCells) && moveCount == 0;
+    history[historyPos].count = moveCount;
     for (int i = 0; i < Label1.Count(); ++i) {
         Label1[i].SetTop(pieces[i].top);
         Label1[i].SetLeft(pieces[i].left);
     }
     moveCount = 0;
+    if (!asNew) Remember(true);
     ShowCount();
     Frame1.SetVisible(false);
     // A new game starts with the keys on the big square.
@@ -175,7 +192,7 @@ void Form1::Form_ContextMenu() {
     const bool board = !Frame1.Visible();
     mnuHint.Enabled = board && !atGoal(Label1[0].Left(), Label1[0].Top());
     mnuUndo.Enabled = board && historyPos > 0;
-    mnuRedo.Enabled = board && historyPos < history.size();
+    mnuRedo.Enabled = board && historyPos + 1 < history.size();
     mnuHelp.Enabled = board;
     PopupMenu(mnuGame);
 }
@@ -253,9 +270,11 @@ std::string refusal(Direction direction) {
 } // namespace
 
 void Form1::GiveHint() {
+    // A board that the model cannot hold, with a piece off the grid or over another, gets no hint.
     const Places board = PlacesNow();
-    const Board now = Board::at(board);
-    if (now.isSolved()) {
+    const std::optional<Board> now = onGrid(Label1) ? Board::at(board) : std::nullopt;
+    if (!now) return;
+    if (now->isSolved()) {
         //: What H says on a board whose big square stands in the goal: nothing is left to do.
         hint = {0, Translate("Form1", "Solved."), {}, board};
         ShowTip(Label1[0], hint.way);
@@ -263,8 +282,8 @@ void Form1::GiveHint() {
     }
     // The goal can be reached from every board that the game can reach, and a search visits
     // some 1,300 boards at most: about a millisecond.
-    const Solver solver(now);
-    assert(solver.solved());
+    const Solver solver(*now);
+    if (!solver.solved()) return;
     const auto next = solver.solution().front();
     hint = {static_cast<short>(next.piece), hintWay(next.direction),
             //: What H says after the way to slide: how many moves a shortest way to the goal
@@ -286,48 +305,48 @@ void Form1::Refuse(short Index, Direction direction) {
 Form1::Places Form1::PlacesNow() const {
     Places places;
     for (int i = 0; i < Label1.Count(); ++i)
-        places[i] = {static_cast<int>(std::lround((Label1[i].Left() - BoardMargin) / CellPitch)),
-                     static_cast<int>(std::lround((Label1[i].Top() - BoardMargin) / CellPitch))};
+        places[i] = {gridIndex(Label1[i].Left()), gridIndex(Label1[i].Top())};
     return places;
 }
 
-void Form1::Remember(HistoryStep step) {
-    // A new game on a board that stands as new changes nothing, and leaves nothing to take back.
-    const bool stays = std::all_of(step.pieces.begin(), step.pieces.end(), [](const PieceMove& p) {
-        return p.fromLeft == p.toLeft && p.fromTop == p.toTop;
-    });
-    if (stays && step.countBefore == 0) return;
-    history.resize(historyPos);
-    history.push_back(std::move(step));
-    historyPos = history.size();
+void Form1::Remember(bool newGame) {
+    history.resize(historyPos + 1);
+    history.push_back({PlacesNow(), moveCount, newGame});
+    historyPos = history.size() - 1;
 }
 
 void Form1::Undo() {
     if (historyPos == 0) return;
-    const HistoryStep& step = history[--historyPos];
-    // The keys go with the piece that moves, or to the big square as a new game puts them, so
-    // that the arrows go on from there and a screen reader says where it stands now.
-    Label1[step.newGame ? 0 : step.pieces.front().Index].SetFocus();
-    for (const PieceMove& p : step.pieces)
-        Label1[p.Index].Move(p.fromLeft, p.fromTop);
-    // A move taken back counts one fewer, even from the top where the count stopped.
-    if (step.newGame)
-        moveCount = step.countBefore;
-    else if (moveCount > 0)
-        moveCount = static_cast<std::int16_t>(moveCount - 1);
-    ShowCount();
+    const bool newGame = history[historyPos].newGame;
+    Standing& back = history[--historyPos];
+    // A move taken back counts one fewer, even from the top where the count stopped; a new game
+    // taken back brings back the count that it cleared.
+    if (!newGame) back.count = static_cast<std::int16_t>(moveCount > 0 ? moveCount - 1 : 0);
+    StandAs(back, newGame);
 }
 
 void Form1::Redo() {
-    if (historyPos == history.size()) return;
-    const HistoryStep& step = history[historyPos++];
-    Label1[step.newGame ? 0 : step.pieces.front().Index].SetFocus();
-    for (const PieceMove& p : step.pieces)
-        Label1[p.Index].Move(p.toLeft, p.toTop);
-    if (step.newGame)
-        moveCount = 0;
-    else
+    if (historyPos + 1 == history.size()) return;
+    Standing& again = history[++historyPos];
+    // A move made again counts one more from the count that shows, up to the top.
+    if (!again.newGame) {
         CountMove();
+        again.count = moveCount;
+    }
+    StandAs(again, again.newGame);
+}
+
+void Form1::StandAs(const Standing& standing, bool newGame) {
+    const Places now = PlacesNow();
+    // The keys go with the piece that moves, or to the big square as a new game puts them, so
+    // that the arrows go on from there and a screen reader says where it stands now.
+    const auto slid = std::mismatch(now.begin(), now.end(), standing.places.begin()).first;
+    Label1[newGame || slid == now.end() ? 0 : int(slid - now.begin())].SetFocus();
+    // A new game puts every piece in its place; a move, only the piece that slid.
+    for (int i = 0; i < Label1.Count(); ++i)
+        if (newGame || now[i] != standing.places[i])
+            Label1[i].Move(cellLeft(standing.places[i].column), cellTop(standing.places[i].row));
+    moveCount = standing.count;
     ShowCount();
 }
 
@@ -345,11 +364,8 @@ void Form1::ShowCount() {
 std::string Form1::Label1_AccessibleName(short Index) const {
     const Label& piece = Label1[Index];
     const bool wide = piece.Width() > LongSide, tall = piece.Height() > LongSide;
-    // A screen reader may ask before the window has loaded, while gridStep is still 0: the
-    // design places stand on the board's own pitch.
-    const float step = static_cast<float>(gridStep ? gridStep : CellPitch);
-    const int column = static_cast<int>((piece.Left() - BoardMargin) / step) + 1;
-    const int row = static_cast<int>((piece.Top() - BoardMargin) / step) + 1;
+    const int column = gridIndex(piece.Left()) + 1;
+    const int row = gridIndex(piece.Top()) + 1;
     // Each name is one whole message, so that every language orders the kind, the place and the
     // count as it reads best. The big square alone carries the count of moves.
     if (Index == 0 && atGoal(piece.Left(), piece.Top()))

@@ -1,4 +1,5 @@
-// The game's only window: its controls at their design places, its variables and its handlers.
+// The game's only window: its controls at their design places, its variables, the history of its
+// boards and its handlers.
 #pragma once
 
 #include "boardnumbers.h"
@@ -27,7 +28,7 @@ class Form1 : public Form {
     CommandButton Command2;
     TextBox Text1;
     CommandButton Command1;
-    LabelArray Label1;
+    LabelArray& Label1;
     // The commands, each with its key, in the menu that a right click or the context menu key
     // opens: a window without a title bar has no menu bar to show them.
     Menu mnuGame;
@@ -38,35 +39,15 @@ class Form1 : public Form {
     MenuItem mnuNewGame;
     MenuItem mnuExit;
 
-    // The form's variables, shared by its handlers for as long as the window lives.
+    // The form's variables, shared by its handlers for as long as the window lives; the rules of
+    // play keep the drag's own.
     std::int32_t gridStep = 0;
     std::int16_t moveCount = 0;
-    std::int16_t moved = 0; // 0 or -1
-    bool armed = false;
-    float pressX = 0, pressY = 0;
-    float dragX = 0, dragY = 0;
     float winPressX = 0, winPressY = 0;
     float winDX = 0, winDY = 0;
 
-    // The game's history, for Ctrl+Z and redo: every move and new game in the order made, and
-    // how many of them stand now; those beyond that can be made again until a new step drops
-    // them. It lasts as long as the window and is never written anywhere.
-    struct PieceMove {
-        short Index;
-        float fromLeft, fromTop, toLeft, toTop;
-    };
-    struct HistoryStep {
-        // One piece for a move; every piece for a new game, which also keeps the count it
-        // cleared.
-        std::vector<PieceMove> pieces;
-        bool newGame = false;
-        std::int16_t countBefore = 0;
-    };
-    std::vector<HistoryStep> history;
-    std::size_t historyPos = 0;
-
     // Where every piece stands: the cell of its top-left corner, in the order of Label1.
-    using Places = std::array<Cell, 9>;
+    using Places = std::array<Cell, PieceCount>;
     // The hint that H gave last: the piece it names, its two sentences (the way to slide, and
     // how many moves are left at best), and the places it was given for. The piece says it
     // after its name for as long as the board stands so.
@@ -103,10 +84,12 @@ class Form1 : public Form {
     // An arrow key that slid nothing is said, so that a blocked piece is not taken for a missed
     // key.
     void Refuse(short Index, Direction direction);
+    // Where the pieces stand, each at the cell nearest its corner.
     Places PlacesNow() const;
 
-    // A step made by a move or a new game, which drops any that could have been made again.
-    void Remember(HistoryStep step);
+    // The board as it stands now, after a move or a new game, is a step of the history; it drops
+    // any that could have been made again.
+    void Remember(bool newGame);
     // Takes the last step that stands back, or makes the next one again.
     void Undo();
     void Redo();
@@ -125,4 +108,20 @@ class Form1 : public Form {
                                  const std::vector<Cell>& freeCells) const;
     // Two whole sentences as one text, joined as the player's language joins sentences.
     std::string JoinSentences(const std::string& first, const std::string& second) const;
+
+  private:
+    // The game's history, for Ctrl+Z and redo: every board that the game has stood as, each with
+    // the count it showed and whether a new game made it, and which of them stands now; those
+    // after it can be made again until a new step drops them. It lasts as long as the window and
+    // is never written anywhere.
+    struct Standing {
+        Places places;
+        std::int16_t count = 0;
+        bool newGame = false;
+    };
+    std::vector<Standing> history;
+    std::size_t historyPos = 0;
+
+    // Puts the pieces where a board of the history has them, and shows its count.
+    void StandAs(const Standing& standing, bool newGame);
 };

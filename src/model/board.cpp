@@ -1,32 +1,18 @@
-// The board model of the puzzle, free of Qt: where the pieces stand, how a slide moves them, and
-// keys that tell layouts apart.
+// The board model of the puzzle, free of Qt: where the pieces stand, whether it can hold a layout,
+// how a slide moves them, and keys that tell layouts apart.
 #include "board.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace {
 
-struct Shape {
-    int width;
-    int height;
-    // Pieces with the same shape are interchangeable; this names the shape (1..4).
-    int shapeClass;
-    int homeColumn;
-    int homeRow;
-};
-
-constexpr std::array<Shape, Board::PieceCount> shapes{{
-    {2, 2, 1, 0, 0},
-    {1, 1, 2, 0, 2},
-    {1, 1, 2, 1, 2},
-    {2, 1, 3, 2, 1},
-    {2, 1, 3, 2, 0},
-    {2, 1, 3, 2, 3},
-    {2, 1, 3, 2, 4},
-    {1, 2, 4, 0, 3},
-    {1, 2, 4, 1, 3},
-}};
+// Pieces with the same shape are interchangeable; this names the shape (1..4).
+constexpr int shapeClass(const Shape& shape) {
+    if (shape == Shape{2, 2}) return 1;
+    if (shape == Shape{1, 1}) return 2;
+    if (shape == Shape{2, 1}) return 3;
+    return 4;
+}
 
 constexpr std::array<std::string_view, 4> directionNames{"left", "right", "up", "down"};
 
@@ -48,27 +34,26 @@ std::optional<Direction> directionFromName(std::string_view name) {
 }
 
 Board Board::home() {
-    Board board;
-    for (int piece = 0; piece < PieceCount; ++piece)
-        board.anchors_[piece] =
-            static_cast<std::uint8_t>(shapes[piece].homeRow * Columns + shapes[piece].homeColumn);
-    return board;
+    // The layout of a new game is one that the model holds.
+    return *at(HomeCells);
 }
 
-Board Board::at(const std::array<Cell, PieceCount>& cells) {
+std::optional<Board> Board::at(const std::array<Cell, PieceCount>& cells) {
     Board board;
     for (int piece = 0; piece < PieceCount; ++piece) {
         const Cell cell = cells[piece];
-        assert(cell.column >= 0 && cell.row >= 0 && cell.column + shapes[piece].width <= Columns &&
-               cell.row + shapes[piece].height <= Rows);
+        const Shape& shape = PieceShapes[piece];
+        if (cell.column < 0 || cell.row < 0 || cell.column + shape.width > Columns ||
+            cell.row + shape.height > Rows)
+            return std::nullopt;
         board.anchors_[piece] = static_cast<std::uint8_t>(cell.row * Columns + cell.column);
     }
     // Each cell holds one piece at most: as many cells are covered as the pieces' areas add up to.
     int area = 0;
-    for (const Shape& shape : shapes)
+    for (const Shape& shape : PieceShapes)
         area += shape.width * shape.height;
     const Grid grid = board.grid();
-    assert(std::count(grid.begin(), grid.end(), -1) == Columns * Rows - area);
+    if (std::count(grid.begin(), grid.end(), -1) != Columns * Rows - area) return std::nullopt;
     return board;
 }
 
@@ -89,8 +74,8 @@ Board::Grid Board::grid() const {
     Grid cells;
     cells.fill(-1);
     for (int piece = 0; piece < PieceCount; ++piece) {
-        for (int dy = 0; dy < shapes[piece].height; ++dy) {
-            for (int dx = 0; dx < shapes[piece].width; ++dx)
+        for (int dy = 0; dy < PieceShapes[piece].height; ++dy) {
+            for (int dx = 0; dx < PieceShapes[piece].width; ++dx)
                 cells[anchors_[piece] + dy * Columns + dx] = static_cast<std::int8_t>(piece);
         }
     }
@@ -104,7 +89,7 @@ int Board::slideDistance(int piece, Direction direction) const {
 
 int Board::slideDistance(const Grid& cells, int piece, Direction direction) const {
     const Step step = stepOf(direction);
-    const Shape& shape = shapes[piece];
+    const Shape& shape = PieceShapes[piece];
     const int left = column(piece);
     const int top = row(piece);
 
@@ -164,7 +149,8 @@ std::uint64_t Board::key() const {
     const Grid cells = grid();
     for (int cell = Columns * Rows - 1; cell >= 0; --cell) {
         const int piece = cells[cell];
-        value = (value << 3) | static_cast<std::uint64_t>(piece < 0 ? 0 : shapes[piece].shapeClass);
+        value = (value << 3) |
+                static_cast<std::uint64_t>(piece < 0 ? 0 : shapeClass(PieceShapes[piece]));
     }
     return value;
 }

@@ -1,5 +1,5 @@
-// The board model of the puzzle, free of Qt: where the pieces stand, how a slide moves them, and
-// keys that tell layouts apart.
+// The board model of the puzzle, free of Qt: where the pieces stand, whether it can hold a layout,
+// how a slide moves them, and keys that tell layouts apart.
 #pragma once
 
 #include "boardnumbers.h"
@@ -25,13 +25,13 @@ struct Move {
 
 class Board {
   public:
-    static constexpr int PieceCount = 9;
+    static constexpr int PieceCount = ::PieceCount;
 
-    // The starting layout: "0 0 4 4" / "0 0 3 3" / "1 2 . ." / "7 8 5 5" / "7 8 6 6".
+    // The starting layout, HomeCells.
     static Board home();
     // The layout with each piece's top-left corner in the cell given for it, in the order of
-    // the pieces; the pieces must lie on the board and not overlap.
-    static Board at(const std::array<Cell, PieceCount>& cells);
+    // the pieces, or none where a piece would stand off the board or over another.
+    static std::optional<Board> at(const std::array<Cell, PieceCount>& cells);
 
     int column(int piece) const;
     int row(int piece) const;

@@ -1,5 +1,6 @@
-// The rules of play: a press arms a piece, and a drag or an arrow key slides it cell by cell until
-// the colour painted beyond its leading edge says that something blocks it.
+// The rules of play and the drag's own variables: a press arms a piece, and a drag or an arrow key
+// slides it cell by cell until the colour painted beyond its leading edge says that something
+// blocks it.
 #include "play.h"
 
 #include "form1.h"
@@ -38,32 +39,34 @@ Play::Play(Form1& form) : form(form) {
 }
 
 Play::~Play() {
+    // The form may outlive the rules; none of its handlers is left pointing at them.
+    form.Label1.MouseDown = nullptr;
+    form.Label1.MouseMove = nullptr;
+    form.Label1.KeyDown = nullptr;
     form.Label1.AccessibleDescription = nullptr;
 }
 
 void Play::Label1_MouseDown(short, short, short, float X, float Y) {
     form.refusedIndex = -1;
-    form.armed = true;
-    form.pressX = X;
-    form.pressY = Y;
+    armed = true;
+    pressX = X;
+    pressY = Y;
     form.Command1.SetVisible(false);
 }
 
 void Play::Label1_MouseMove(short Index, short Button, short, float X, float Y) {
-    if (Button != 1 || !form.armed) return;
-    form.moved = 0;
-    form.dragX = form.pressX - X;
-    form.dragY = form.pressY - Y;
+    if (Button != 1 || !armed) return;
+    moved = 0;
+    dragX = pressX - X;
+    dragY = pressY - Y;
     const std::optional<Direction> direction = chosenDirection();
     if (!direction) return;
     // A drag to the right gets one try per press, blocked or not; the other directions stay
     // armed until they have made their first step.
-    if (*direction == Direction::Right) form.armed = false;
-    const Label& piece = form.Label1[Index];
-    const float fromLeft = piece.Left(), fromTop = piece.Top();
+    if (*direction == Direction::Right) armed = false;
     slide(Index, *direction);
-    if (form.moved == -1) form.armed = false;
-    finish(Index, fromLeft, fromTop);
+    if (moved == -1) armed = false;
+    finish();
 }
 
 void Play::Label1_KeyDown(short Index, short KeyCode, short) {
@@ -71,12 +74,10 @@ void Play::Label1_KeyDown(short Index, short KeyCode, short) {
     const std::optional<Direction> direction = arrowDirection(KeyCode);
     if (!direction) return;
     form.Command1.SetVisible(false);
-    form.moved = 0;
-    const Label& piece = form.Label1[Index];
-    const float fromLeft = piece.Left(), fromTop = piece.Top();
+    moved = 0;
     slide(Index, *direction);
-    finish(Index, fromLeft, fromTop);
-    if (form.moved == 0) form.Refuse(Index, *direction);
+    finish();
+    if (moved == 0) form.Refuse(Index, *direction);
 }
 
 std::string Play::Label1_AccessibleDescription(short Index) const {
@@ -88,10 +89,10 @@ std::string Play::Label1_AccessibleDescription(short Index) const {
 
 std::optional<Direction> Play::chosenDirection() const {
     // The pointer must be beyond the threshold along an axis; sideways wins over up and down.
-    if (form.dragX < -DragThreshold) return Direction::Right;
-    if (form.dragX > DragThreshold) return Direction::Left;
-    if (form.dragY < -DragThreshold) return Direction::Down;
-    if (form.dragY > DragThreshold) return Direction::Up;
+    if (dragX < -DragThreshold) return Direction::Right;
+    if (dragX > DragThreshold) return Direction::Left;
+    if (dragY < -DragThreshold) return Direction::Down;
+    if (dragY > DragThreshold) return Direction::Up;
     return std::nullopt;
 }
 
@@ -135,7 +136,7 @@ void Play::slide(int Index, Direction direction) {
     assert(form.gridStep > 0);
     while (nextCellFree(Index, direction)) {
         step(Index, direction);
-        form.moved = -1;
+        moved = -1;
     }
 }
 
@@ -145,13 +146,11 @@ void Play::step(int Index, Direction direction) {
     piece.Move(piece.Left() + s.x * form.gridStep, piece.Top() + s.y * form.gridStep);
 }
 
-void Play::finish(int Index, float fromLeft, float fromTop) {
-    if (form.moved == -1) {
-        // Every move counted is one that Ctrl+Z can take back.
-        const Label& piece = form.Label1[Index];
-        form.Remember(
-            {{{static_cast<short>(Index), fromLeft, fromTop, piece.Left(), piece.Top()}}});
+void Play::finish() {
+    if (moved == -1) {
         form.CountMove();
+        // Every move counted is one that Ctrl+Z can take back.
+        form.Remember(false);
     }
     form.ShowCount();
 }

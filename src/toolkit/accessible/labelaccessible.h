@@ -15,7 +15,7 @@ class LabelAccessible : public QAccessibleInterface {
     LabelAccessible(const Label& label, const PaintedLabels& labels);
 
     // Whether the client area it stands in is still there. Its label always is: the screen
-    // reader lets the object go as the label goes.
+    // reader lets the object go before the form lets go of its labels.
     bool isValid() const override;
     QObject* object() const override;
     QWindow* window() const override;
@@ -31,8 +31,8 @@ class LabelAccessible : public QAccessibleInterface {
     QAccessible::State state() const override;
 
   private:
-    // The screen reader deletes the object as its label goes, and any left as the reader goes
-    // itself; the list of labels is the form's and outlives the reader.
+    // The screen reader deletes the object as the form goes, before its labels, and any left as
+    // the reader goes itself; the list of labels is the form's and outlives the reader.
     const Label& label_;
     const PaintedLabels& labels_;
     // The window owns the client area and may let it go before the reader lets go of this.

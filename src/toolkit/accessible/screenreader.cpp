@@ -1,6 +1,6 @@
 // What a screen reader hears of the form's windowless labels: which accessible object stands for
 // which label, and the events that AT-SPI clients need when a label moves, is renamed, takes
-// the focus, comes or goes.
+// the focus, or goes with the form.
 #include "screenreader.h"
 
 #include "label.h"
@@ -55,17 +55,20 @@ QAccessibleInterface* ScreenReader::accessibleOf(const Label& label) {
     return iface;
 }
 
-void ScreenReader::labelRemoved(const Label& label) {
-    std::erase(changed_, &label);
-    std::erase(anew_, &label);
-    const LabelObject* o = objectOf(label);
-    if (!o) return;
-    // A client that holds the object hears that it is gone before its path resolves to nothing.
-    const unsigned id = o->id;
-    std::erase_if(objects_, [&](const LabelObject& each) { return each.label == &label; });
-    if (QAccessible::isActive())
-        tell(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
-    QAccessible::deleteAccessibleInterface(id);
+void ScreenReader::labelsGone() {
+    changed_.clear();
+    anew_.clear();
+    // A client that holds an object hears that it is gone before its path resolves to nothing,
+    // label by label in the order they were made.
+    for (const Label* label : labels_.all()) {
+        const LabelObject* o = objectOf(*label);
+        if (!o) continue;
+        const unsigned id = o->id;
+        std::erase_if(objects_, [&](const LabelObject& each) { return each.label == label; });
+        if (QAccessible::isActive())
+            tell(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
+        QAccessible::deleteAccessibleInterface(id);
+    }
 }
 
 void ScreenReader::announceFocus() {

@@ -1,6 +1,6 @@
 // What a screen reader hears of the form's windowless labels: which accessible object stands for
 // which label, and the events that AT-SPI clients need when a label moves, is renamed, takes
-// the focus, comes or goes. The form calls it; it reads the labels it is handed and calls
+// the focus, or goes with the form. The form calls it; it reads the labels it is handed and calls
 // nothing above it.
 #pragma once
 
@@ -26,8 +26,9 @@ class ScreenReader {
     // The object that stands for a label, made when first asked for.
     QAccessibleInterface* accessibleOf(const Label& label);
 
-    // A label is going, once the form has let go of it.
-    void labelRemoved(const Label& label);
+    // The form's labels are going, all at once with the form: a client hears that each object
+    // is gone.
+    void labelsGone();
     // A label moved or changed its caption; a client hears of it once the event is done, and of
     // any other label whose description says something new since.
     void labelChanged(const Label& label);

@@ -41,8 +41,6 @@
 //   the release of a drag handed over        calls the move off: the window system never took
 //                                            the pointer, and some would move the window on
 //                                            with no button held
-//   anything after the captured label has   nothing, until every game button is up or a new
-//   gone, in the same gesture                first press: no control is left to hear it
 //
 // Keys go to the control with the focus, as a classic form sends them. KeyCode is the classic
 // virtual key code (keys.h); keys without one raise nothing.
@@ -251,17 +249,6 @@ std::int32_t ClientArea::colourAt(float x, float y) const {
     return colour::fromRgb(snapshot_->pixel(px, py));
 }
 
-void ClientArea::labelRemoved(const Label& label) {
-    if (tipLabel_ == &label) hideTip();
-    // The rest of the gesture reaches no other control, and not the form either, which would
-    // take it for a drag of the window that began at some earlier press.
-    if (captured_ && captive_ == &label) {
-        captive_ = nullptr;
-        captured_ = false;
-        orphaned_ = true;
-    }
-}
-
 void ClientArea::repaintSnapshot(const QRect& area, qreal ratio) const {
     // The same painting as the screen's, scaled the same, clipped to whole device pixels; the
     // clip takes in every pixel that painting the area can reach.
@@ -402,8 +389,8 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
 void ClientArea::press(QMouseEvent* event) {
     if (!(event->button() & gameButtons)) return;
     const bool first = (event->buttons() & gameButtons) == event->button();
-    if ((handedOver_ || orphaned_) && !first) return;
-    handedOver_ = orphaned_ = false;
+    if (handedOver_ && !first) return;
+    handedOver_ = false;
     // The first button down picks the control; further buttons go to the same one.
     if (!captured_ || first) {
         captive_ = targetAt(event);
@@ -422,10 +409,10 @@ void ClientArea::press(QMouseEvent* event) {
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
     const Qt::MouseButtons held = event->buttons() & gameButtons;
-    if (held == Qt::NoButton) captured_ = handedOver_ = orphaned_ = false;
+    if (held == Qt::NoButton) captured_ = handedOver_ = false;
     if (event->globalPosition() != pressedAt_) rightClick_ = false;
     if (event->globalPosition() != pressedAt_ || held != Qt::LeftButton) fingerHeld_.stop();
-    if (handedOver_ || orphaned_) return;
+    if (handedOver_) return;
     if (captured_ && !captive_ && held == Qt::LeftButton && window_.handOverDrag(pressedAt_)) {
         captured_ = false;
         handedOver_ = true;
@@ -437,7 +424,7 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event) {
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     if (event->buttons() & gameButtons) return;
     if (handedOver_) window_.handOverEnded();
-    captured_ = handedOver_ = orphaned_ = false;
+    captured_ = handedOver_ = false;
     fingerHeld_.stop();
     // The menu opens at the release, so that a right drag leaves nothing open over the board.
     const bool click =

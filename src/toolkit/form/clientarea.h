@@ -33,9 +33,6 @@ class ClientArea : public QWidget {
     // are painted anew there.
     void invalidate(const Label& label);
     void invalidate(QRect area);
-    // A label is going: a gesture that it holds the pointer for goes on with no control to
-    // hear it.
-    void labelRemoved(const Label& label);
     // Lines of text in a box beside a label, on the screen alone, until the next key or mouse
     // press in the window.
     void showTip(const Label& label, const QString& text);
@@ -101,15 +98,12 @@ class ClientArea : public QWidget {
     QRect tipArea_;
     // After a press, every event goes to the pressed control until all buttons are up.
     bool captured_ = false;
-    // The label pressed, or null for the form; a label that goes lets go of it (labelRemoved).
+    // The label pressed, or null for the form.
     Label* captive_ = nullptr;
     // Where the first button of the gesture went down, on the screen.
     QPointF pressedAt_;
     // Whether the window system has taken over the gesture in progress, to move the window.
     bool handedOver_ = false;
-    // Whether the label that the gesture in progress was for has gone: the rest of the gesture
-    // is nobody's.
-    bool orphaned_ = false;
     // Whether the latest press in the window, and the one before it, went to the form's
     // background with the left button.
     bool pressOnBackground_ = false;

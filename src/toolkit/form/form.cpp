@@ -1,5 +1,6 @@
-// The window: a fixed client area in twips that paints its windowless labels, routes the mouse and
-// the keys to its labels and handlers, and holds the keyboard focus.
+// The window: a fixed client area in twips that paints its windowless labels, made with it and let
+// go with it, routes the mouse and the keys to its labels and handlers, and holds the keyboard
+// focus.
 #include "form.h"
 
 #include "accessiblefactory.h"
@@ -16,9 +17,12 @@
 #include <QPushButton>
 #include <QWindow>
 
-Form::Form(float clientWidth, float clientHeight, float left, float top)
-    : clientWidth_(clientWidth), clientHeight_(clientHeight),
+Form::Form(float clientWidth, float clientHeight, float left, float top,
+           std::span<const LabelArray::Design> labels)
+    : clientWidth_(clientWidth), clientHeight_(clientHeight), labelArray_(*this, labels),
       reader_(std::make_unique<ScreenReader>(labels_)) {
+    for (int i = 0; i < labelArray_.Count(); ++i)
+        labels_.add(&labelArray_[i]);
     installAccessibleFactory();
     const QSize client(twips::toPixels(clientWidth), twips::toPixels(clientHeight));
     window_ =
@@ -31,7 +35,12 @@ Form::Form(float clientWidth, float clientHeight, float left, float top)
     ring_ = std::make_unique<FocusRing>(*window_, *clientArea_, labels_, *reader_);
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    // A client hears that the labels' objects are gone while the window they lie in is still
+    // there; then the window goes, with nothing left to say of them.
+    reader_->labelsGone();
+    labels_.clear();
+}
 
 float Form::Left() const {
     return twips::fromPixels(window_->x());
@@ -146,16 +155,6 @@ bool Form::keyTakenByLabel(short keyCode, short shift) {
     if (!label || Ended()) return false;
     if (label->KeyDown) label->KeyDown(keyCode, shift);
     return true;
-}
-
-void Form::labelAdded(Label& label) {
-    labels_.add(&label);
-}
-
-void Form::labelRemoved(Label& label) {
-    labels_.remove(&label);
-    clientArea_->labelRemoved(label);
-    reader_->labelRemoved(label);
 }
 
 void Form::labelRestyled(const Label& label) {

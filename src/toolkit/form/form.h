@@ -1,10 +1,12 @@
-// The window: a fixed client area in twips that paints its windowless labels, routes the mouse and
-// the keys to its labels and handlers, and holds the keyboard focus.
+// The window: a fixed client area in twips that paints its windowless labels, made with it and let
+// go with it, routes the mouse and the keys to its labels and handlers, and holds the keyboard
+// focus.
 #pragma once
 
 #include "container.h"
 #include "font.h"
 #include "keys.h"
+#include "labelarray.h"
 #include "labelsite.h"
 #include "mouse.h"
 #include "paintedlabels.h"
@@ -13,6 +15,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,8 +29,10 @@ class ScreenReader;
 
 class Form : public Container, public LabelSite {
   public:
-    // The client area's size and the window's first position on the screen, in twips.
-    Form(float clientWidth, float clientHeight, float left, float top);
+    // The client area's size and the window's first position on the screen, in twips, and its
+    // windowless labels, a control array made from their designs, the one made last on top.
+    Form(float clientWidth, float clientHeight, float left, float top,
+         std::span<const LabelArray::Design> labels);
     ~Form() override;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -36,6 +41,9 @@ class Form : public Container, public LabelSite {
     float Left() const;
     float Top() const;
     void Move(float left, float top);
+
+    // The form's windowless labels, which live as long as the form.
+    LabelArray& Labels() { return labelArray_; }
 
     // The colour painted on the form's own surface at a client point (the background, a label's
     // back colour or caption), or -1 outside the client area. Windowed controls are not read.
@@ -106,8 +114,6 @@ class Form : public Container, public LabelSite {
     // Escape clicks the Cancel button where it shows; false where there is none to click.
     bool clickCancel();
 
-    void labelAdded(Label& label) override;
-    void labelRemoved(Label& label) override;
     void labelRestyled(const Label& label) override;
     void labelTouched(const Label& label) override;
     void labelChanged(const Label& label, const QRect& oldArea) override;
@@ -118,6 +124,8 @@ class Form : public Container, public LabelSite {
     float clientHeight_;
     Font defaultFont_;
     PaintedLabels labels_;
+    // The labels go after the window and the screen reader, which speak of them to the end.
+    LabelArray labelArray_;
     // The button belongs to its container, which may let it go while it is still the one.
     QPointer<QPushButton> cancel_;
     std::vector<const Menu*> menus_;

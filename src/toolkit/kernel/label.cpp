@@ -12,13 +12,9 @@
 #include <QPainter>
 
 Label::Label(LabelSite& site, float left, float top, float width, float height)
-    : site_(site), left_(left), top_(top), width_(width), height_(height) {
-    site_.labelAdded(*this);
-}
+    : site_(site), left_(left), top_(top), width_(width), height_(height) {}
 
-Label::~Label() {
-    site_.labelRemoved(*this);
-}
+Label::~Label() = default;
 
 void Label::Move(float left, float top) {
     // A label set where it stands repaints nothing, but a screen reader still hears of the labels

@@ -19,7 +19,7 @@ class QRect;
 
 class Label {
   public:
-    // The label stands in `site`, the form's client area, from its making to its end.
+    // The label stands in `site`, the form's client area, which makes it and lets it go last.
     Label(LabelSite& site, float left, float top, float width, float height);
     ~Label();
     Label(const Label&) = delete;

@@ -1,5 +1,5 @@
 // The client area that windowless labels are painted on, as a label sees it: what a label tells
-// the place it stands in when it comes, goes, changes or takes the keyboard focus.
+// the place it stands in when it changes or takes the keyboard focus.
 #pragma once
 
 class Label;
@@ -7,10 +7,6 @@ class QRect;
 
 class LabelSite {
   public:
-    // A label is made, and is painted over those made before it.
-    virtual void labelAdded(Label& label) = 0;
-    // A label is going.
-    virtual void labelRemoved(Label& label) = 0;
     // A label looks different where it stands: a colour or a font.
     virtual void labelRestyled(const Label& label) = 0;
     // A label was set to what it already was: nothing looks different, but a screen reader

@@ -20,9 +20,9 @@ void PaintedLabels::add(Label* label) {
     labels_.push_back(label);
 }
 
-void PaintedLabels::remove(Label* label) {
-    std::erase(labels_, label);
-    if (focusLabel_ == label) focusLabel_ = nullptr;
+void PaintedLabels::clear() {
+    labels_.clear();
+    focusLabel_ = nullptr;
 }
 
 Label* PaintedLabels::at(float x, float y) const {

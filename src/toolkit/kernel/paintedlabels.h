@@ -18,7 +18,8 @@ class PaintedLabels {
     // Every label, the one painted last (on top) last.
     const std::vector<Label*>& all() const { return labels_; }
     void add(Label* label);
-    void remove(Label* label);
+    // The form lets go of all its labels at once, as it goes.
+    void clear();
     // The label on top at a client point in twips, or null over the background.
     Label* at(float x, float y) const;
 

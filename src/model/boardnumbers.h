@@ -1,7 +1,9 @@
-// The board's numbers, named once for the game, the solver, the tests and the end-to-end scripts.
+// The board's numbers, named once for the game, the solver, the tests and the end-to-end scripts:
+// the grid, the pieces and their home, colours, probes, the goal and the directions.
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -31,11 +33,37 @@ constexpr int cellTop(int row) {
     return BoardMargin + CellPitch * row;
 }
 
+// A piece n cells long measures this much less than n pitches along that side, which leaves a gap
+// of as much between neighbours.
+constexpr int PieceGap = 105;
+constexpr int pieceLength(int cells) {
+    return CellPitch * cells - PieceGap;
+}
+
+// The column or row of the cell that begins nearest to a place in twips: a piece stands on the
+// grid, where this is the cell of its corner.
+inline int gridIndex(float twips) {
+    return static_cast<int>(std::lround((twips - BoardMargin) / CellPitch));
+}
+
 // A cell of the grid by its column and row, both counted from 0 at the upper left.
 struct Cell {
     int column, row;
     bool operator==(const Cell& other) const = default;
 };
+
+// The pieces, in the order of the game's control array: each one's size in cells, and the cell of
+// its top-left corner in a new game. Row by row from the top, a dot for a free cell, that is
+// "0 0 4 4" / "0 0 3 3" / "1 2 . ." / "7 8 5 5" / "7 8 6 6".
+constexpr int PieceCount = 9;
+struct Shape {
+    int width, height;
+    bool operator==(const Shape& other) const = default;
+};
+constexpr std::array<Shape, PieceCount> PieceShapes{
+    {{2, 2}, {1, 1}, {1, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {1, 2}, {1, 2}}};
+constexpr std::array<Cell, PieceCount> HomeCells{
+    {{0, 0}, {0, 2}, {1, 2}, {2, 1}, {2, 0}, {2, 3}, {2, 4}, {0, 3}, {1, 3}}};
 
 // The goal: the big square's top-left corner below 3000 twips and left of 200, which on the grid
 // only the lower-left place (column 0, row 3) gives.
