@@ -8,7 +8,8 @@ from Xlib import Xatom
 from game import GREY, TouchScreen
 from marks import on
 from screen import Screen
-from wait import until
+from test_menu import MARGIN, menu_box
+from wait import pace, until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The window as a player measures it: 300 by 375 pixels (a client area of 4440 by 5565 twips, 15
@@ -50,6 +51,15 @@ def test_finger(launch):
         before = game.read_place()
         touch.drag_window(game.design.margin, (1560, 810), (before[0] + 80, before[1] + 40),
                           "the window follows the finger by 100,50 less the first move, 20,10")
+        # A finger held still on the grey opens the menu at the finger, as a right click does;
+        # lifting it chooses nothing.
+        corner = game.point(MARGIN)
+        touch.down(0, MARGIN)
+        assert menu_box(game, corner) is not None, "a finger held on the grey opens no menu"
+        touch.up(0)
+        pace(0.3)
+        assert menu_box(game, corner) is not None, "the menu goes as the finger lifts"
+        game.expect_colour(game.cell(1, 2), GREY, "lifting the finger chose nothing")
     finally:
         touch.close()
 
