@@ -98,7 +98,7 @@ test-asan: setup-tests
 	$(CMAKE_BUILD) $(BUILD)-asan -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	    tests/suite.sh $(BUILD)-asan -E '^install$$'
+	    tests/suite.sh $(BUILD)-asan -E '^(install|reproducible_package)$$'
 
 bench: configure-tests
 	$(CMAKE_BUILD) $(BUILD) --target benchmarks -j $(JOBS)

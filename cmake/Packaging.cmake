@@ -23,7 +23,16 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # without the compiler's .comment section either.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_QUERVALSK_OBJCOPY ${CMAKE_OBJCOPY})
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripComments.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripComments.cmake
+                            ${CMAKE_CURRENT_LIST_DIR}/FolderModes.cmake)
+
+# The same sources give the same package, byte for byte: the programs and data carry no path
+# and no time of the build (see the top CMakeLists.txt and Translations.cmake), the manual pages
+# and changelog are compressed without a time (data/CMakeLists.txt), the folders' modes are the
+# same whatever the umask (FolderModes.cmake), CPack sorts the files it packs, and every time in
+# the package is SOURCE_DATE_EPOCH, which PackageTime.cmake sets where the packager has not.
+set(CPACK_QUERVALSK_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageTime.cmake)
 
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

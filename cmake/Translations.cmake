@@ -58,8 +58,11 @@ function(quervalsk_add_translations target)
     endforeach()
     # In a static library the resources are an object library of their own, which CMake links
     # into every program that links the library, so that they register themselves at start.
+    # The first format of Qt's resources keeps no file times, which the later ones take from the
+    # .qm files as this build wrote them: without them the programs are the same whenever built.
     qt_add_resources(${target} ${catalogue}_translations PREFIX /i18n
-                     BASE ${CMAKE_CURRENT_BINARY_DIR}/i18n FILES ${qm_files})
+                     BASE ${CMAKE_CURRENT_BINARY_DIR}/i18n FILES ${qm_files}
+                     OPTIONS --format-version 1)
     if(LUPDATE)
         add_custom_target(${catalogue}_lupdate
             COMMAND ${LUPDATE} -tr-function-alias translate+=Translate -locations none
