@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
-class CaptionLayout;
 class LabelSite;
 class QPainter;
 class QRect;
+class QTextLayout;
 
 class Label {
   public:
@@ -63,21 +63,21 @@ class Label {
     bool contains(float x, float y) const;
     void paint(QPainter& painter) const;
     // Where the label stands, and where its caption's ink may lie, in the client area's logical
-    // pixels.
+    // pixels: the caption is clipped to the label, so that is the label's area while it has one.
     QRect area() const;
     QRect captionArea() const;
     // The keyboard focus, drawn over the label on the screen alone.
     void paintFocusCue(QPainter& painter) const;
 
   private:
-    const CaptionLayout& layout() const;
+    // The caption as Qt lays it out, in lines as a classic label breaks it.
+    const QTextLayout& layout() const;
 
     LabelSite& site_;
     float left_, top_, width_, height_;
     std::int32_t backColor_ = 0xF0F0F0;
     std::string caption_;
     Font font_;
-    // The caption laid out once per change of text, in a font looked up once per change of
-    // font, not on every paint.
-    mutable std::unique_ptr<CaptionLayout> layout_;
+    // The caption laid out once per change of text or font, not on every paint.
+    mutable std::unique_ptr<QTextLayout> layout_;
 };
