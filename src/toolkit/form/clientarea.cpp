@@ -88,6 +88,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -235,8 +236,17 @@ void ClientArea::invalidate(const Label& label) {
     invalidate(label.area());
 }
 
+QRect ClientArea::outset(QRect area) const {
+    // At a fractional scale Qt rounds a rectangle's corner and size to the screen's pixels one
+    // by one when it updates the screen, which can leave out the last row or column that a fill
+    // of it paints; a pixel more on each side takes them in.
+    const qreal ratio = devicePixelRatioF();
+    return ratio == std::floor(ratio) ? area : area.adjusted(-1, -1, 1, 1);
+}
+
 void ClientArea::invalidate(QRect area) {
     if (area.isEmpty()) return;
+    area = outset(area);
     // Before colourAt first reads there is no copy to keep up to date.
     if (!copy_.isNull()) stale_ += area;
     update(area);
@@ -281,14 +291,14 @@ void ClientArea::showTip(const Label& label, const QString& text) {
     const int left =
         std::clamp(at.center().x() - box.width() / 2, 0, std::max(width() - box.width(), 0));
     tipArea_ = QRect(QPoint(left, top), box);
-    update(tipArea_);
+    update(outset(tipArea_));
 }
 
 void ClientArea::hideTip() {
     if (!tipLabel_) return;
     tipLabel_ = nullptr;
     tip_.clear();
-    update(tipArea_);
+    update(outset(tipArea_));
 }
 
 void ClientArea::paintTip(QPainter& painter) const {

@@ -53,6 +53,8 @@ class ClientArea : public QWidget {
     // The background, then the labels in the order they were made, wherever they meet an area
     // in logical pixels; the painter clips to it.
     void paint(QPainter& painter, const QRegion& area) const;
+    // An area grown by what Qt's rounding to the screen's pixels may leave out of it.
+    QRect outset(QRect area) const;
     // The label with the keyboard focus, painted anew for its focus cue.
     void repaintFocusCue();
     void paintTip(QPainter& painter) const;

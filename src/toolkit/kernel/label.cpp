@@ -9,6 +9,7 @@
 #include "twips.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -112,8 +113,26 @@ const QTextLayout& Label::layout() const {
     return *layout_;
 }
 
+QPointF Label::lineOrigin(int line) const {
+    // The first line at the top, each centred, one line spacing of the font below the one
+    // before. Each is centred to the exact fraction of a pixel, as a classic label places it:
+    // Qt's own centring rounds to a 64th of a pixel, which shades the count otherwise at scale 2.
+    const QRect r = area();
+    const QTextLayout& text = layout();
+    return {r.left() + (r.width() - text.lineAt(line).naturalTextWidth()) / 2,
+            r.top() + line * QFontMetricsF(text.font()).lineSpacing()};
+}
+
 QRect Label::captionArea() const {
-    return caption_.empty() ? QRect() : area();
+    if (caption_.empty()) return {};
+    // The ink of the glyphs as Qt sets them, whichever fonts they come from, and a pixel or two
+    // of smoothing around it.
+    QRectF ink;
+    const QTextLayout& text = layout();
+    for (int i = 0; i < text.lineCount(); ++i)
+        for (const QGlyphRun& glyphs : text.lineAt(i).glyphRuns())
+            ink |= glyphs.boundingRect().translated(lineOrigin(i));
+    return ink.toAlignedRect().adjusted(-2, -2, 2, 2) & area();
 }
 
 void Label::paint(QPainter& painter) const {
@@ -125,18 +144,11 @@ void Label::paint(QPainter& painter) const {
     painter.setClipRect(r, Qt::IntersectClip);
     // Captions are drawn in a classic label's default text colour, black.
     painter.setPen(Qt::black);
-    // The first line at the top, each centred, one line spacing of the font below the one
-    // before. Each is centred to the exact fraction of a pixel, as a classic label places it:
-    // Qt's own centring rounds to a 64th of a pixel, which shades the count otherwise at scale 2.
-    const QTextLayout& text = layout();
-    const qreal lineSpacing = QFontMetricsF(text.font()).lineSpacing();
     const QTransform transform = painter.transform();
-    for (int i = 0; i < text.lineCount(); ++i) {
-        const QTextLine line = text.lineAt(i);
+    for (int i = 0; i < layout().lineCount(); ++i) {
         painter.setTransform(transform);
-        painter.translate(r.left() + (r.width() - line.naturalTextWidth()) / 2,
-                          r.top() + i * lineSpacing);
-        line.draw(&painter, QPointF(0, 0));
+        painter.translate(lineOrigin(i));
+        layout().lineAt(i).draw(&painter, QPointF(0, 0));
     }
     painter.restore();
 }

@@ -14,6 +14,7 @@
 
 class LabelSite;
 class QPainter;
+class QPointF;
 class QRect;
 class QTextLayout;
 
@@ -63,7 +64,7 @@ class Label {
     bool contains(float x, float y) const;
     void paint(QPainter& painter) const;
     // Where the label stands, and where its caption's ink may lie, in the client area's logical
-    // pixels: the caption is clipped to the label, so that is the label's area while it has one.
+    // pixels.
     QRect area() const;
     QRect captionArea() const;
     // The keyboard focus, drawn over the label on the screen alone.
@@ -72,6 +73,8 @@ class Label {
   private:
     // The caption as Qt lays it out, in lines as a classic label breaks it.
     const QTextLayout& layout() const;
+    // Where a line of the caption is drawn, in the client area's logical pixels.
+    QPointF lineOrigin(int line) const;
 
     LabelSite& site_;
     float left_, top_, width_, height_;
