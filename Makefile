@@ -9,9 +9,11 @@
 GAME_PACKAGES := g++ make cmake pkg-config \
                  qt6-base-dev libgl-dev libxcb1-dev qt6-wayland \
                  qt6-translations-l10n fonts-dejavu-core librsvg2-bin qt6-l10n-tools gettext
-# On top of those, for the unit tests of `make check`: Google Test, and Python, which checks the
-# catalogues. Qt Test and Qt's offscreen platform come with Qt's widgets.
-CHECK_PACKAGES := libgtest-dev python3
+# On top of those, for the unit tests of `make check`: Google Test, Python, which checks the
+# catalogues, and a font with Chinese characters, which DejaVu lacks, for the test of a caption
+# drawn in the font that Qt falls back on. Qt Test and Qt's offscreen platform come with Qt's
+# widgets.
+CHECK_PACKAGES := libgtest-dev python3 fonts-droid-fallback
 # On top of those, for the end-to-end tests and the benchmarks: Google Test and Benchmark, the X
 # servers, window managers and compositors of the end-to-end cases, pytest and the Python modules
 # that drive and read them (python-xlib for XTest and the screen, pyatspi for the accessibility

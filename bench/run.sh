@@ -80,16 +80,23 @@ solver=$("$build/bench/startup" --batch 10 "$build/tools/quervalsk-solve")
 # that also draws a count of the moves in the same paint, taking turns, at scale 1 and at scale 2.
 # Each drag presses on piece 2, a small square beside the two free cells, and slides it right, the
 # next one back: the points are the piece's centre row and its centre before and after, and the
-# drag's length, in the window's logical pixels (15 twips each, inside the 2-pixel frame).
+# drag's length, in the window's logical pixels (15 twips each, inside the 2-pixel frame). One run
+# of 101 drags moves by about 0.1 in its ratio to a floor, so the table gives the median of three
+# runs at each scale, and the spread of the ratio over them.
 drags=${DRAGS:-101}
+slide_runs=${SLIDE_RUNS:-3}
 slides=()
 for scale in 1 2; do
-    slides+=("$(QT_SCALE_FACTOR=$scale "$build/bench/slidelatency" "$drags" 186 114 258 40 \
-        "$build/quervalsk" "$build/bench/minimal_slide_window" "$build/bench/minimal_count_window")")
+    for _ in $(seq "$slide_runs"); do
+        slides+=("$(QT_SCALE_FACTOR=$scale "$build/bench/slidelatency" "$drags" 186 114 258 40 \
+            "$build/quervalsk" "$build/bench/minimal_slide_window" \
+            "$build/bench/minimal_count_window")")
+    done
 done
 
-python3 - "$build/bench/slide.json" "$solver" "${slides[@]}" "${results[@]}" <<'PY'
+python3 - "$build/bench/slide.json" "$solver" "$slide_runs" "${slides[@]}" "${results[@]}" <<'PY'
 import json, sys
+from statistics import median
 data = json.load(open(sys.argv[1]))
 def find(name):
     return next(b for b in data["benchmarks"] if b["name"] == name)
@@ -109,15 +116,25 @@ print(f"{'slide, end to end (median)':54} {slide:6.1f} us   < 300 us")
 print(f"{'63-move replay, per slide (median)':54} {replay:6.1f} us   < 300 us")
 print(f"{'Point, surface unchanged':54} {point:6.1f} ns")
 print(f"{'Point, right after a move':54} {point_moved / 1000:6.1f} us")
-for scale, lines in zip((1, 2), sys.argv[3:5]):
-    # Each line: program, median to the first new pixels, median to the last.
-    (game, game_all), (floor, floor_all), (_, count_all) = [
-        [number(field) for field in line.split("\t")[1:3]] for line in lines.splitlines()]
-    print(f"{f'slide at scale {scale}, move to all its pixels (median)':54} {game_all:6.2f} ms   <= 1.1 x floor")
-    print(f"{'    floor: a bare Qt window moving a square':54} {floor_all:6.2f} ms   (ratio {game_all / floor_all:.2f})")
-    print(f"{'    the first new pixels':54} {game:6.2f} ms   (ratio {game / floor:.2f})")
-    print(f"{'    floor: the same, and a count drawn with the square':54} {count_all:6.2f} ms   (ratio {game_all / count_all:.2f})")
-runs = sys.argv[5:]
+slide_runs = int(sys.argv[3])
+slides, runs = sys.argv[4:4 + 2 * slide_runs], sys.argv[4 + 2 * slide_runs:]
+for scale, outputs in zip((1, 2), (slides[:slide_runs], slides[slide_runs:])):
+    # Each line of a run: program, median to the first new pixels, median to the last; the game,
+    # the bare square and the square with a count.
+    figures = [[[number(field) for field in line.split("\t")[1:3]] for line in out.splitlines()]
+               for out in outputs]
+    game = median(f[0][0] for f in figures)
+    game_all = median(f[0][1] for f in figures)
+    floor_all = median(f[1][1] for f in figures)
+    count_all = median(f[2][1] for f in figures)
+    def spread(floor_row):
+        ratios = [f[0][1] / f[floor_row][1] for f in figures]
+        return f"{min(ratios):.2f} to {max(ratios):.2f}"
+    title = f"slide at scale {scale}, move to all its pixels (median of {slide_runs})"
+    print(f"{title:54} {game_all:6.2f} ms   <= 1.15 x count floor")
+    print(f"{'    floor: a bare Qt window moving a square':54} {floor_all:6.2f} ms   (ratio {game_all / floor_all:.2f}; runs {spread(1)})")
+    print(f"{'    the first new pixels':54} {game:6.2f} ms   (ratio {game / floor_all:.2f})")
+    print(f"{'    floor: the same, and a count drawn with the square':54} {count_all:6.2f} ms   (ratio {game_all / count_all:.2f}; runs {spread(2)})")
 for i in range(0, len(runs), 4):
     name, count, startup, help = runs[i:i + 4]
     # Each line: program, median to painted, median to mapped, peak memory.

@@ -1,11 +1,14 @@
 // The window as it first shows: every control at its design place, the pieces at home.
 #include "boardnumbers.h"
 #include "gamefixture.h"
+#include "qtfont.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QMap>
+#include <QPainter>
+#include <QRawFont>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -25,6 +28,8 @@ class TestLayout : public QObject {
     void frameBevelsAreEvenAtEveryScale();
     void captionFont_data();
     void captionFont();
+    void captionDrawnByQt_data();
+    void captionDrawnByQt();
 };
 
 void TestLayout::controlGeometry_data() {
@@ -213,6 +218,55 @@ void TestLayout::captionFont() {
     const QString expected = installed ? u"MS Sans Serif"_qs : u"DejaVu Sans"_qs;
     QCOMPARE(font.families(), QStringList{expected});
     QCOMPARE(QFontInfo(font).family(), expected);
+}
+
+void TestLayout::captionDrawnByQt_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("fontLacksIt");
+    QTest::newRow("Chinese, which the label's font lacks") << u"東京"_qs << true;
+    QTest::newRow("Arabic, joined and right to left") << u"سلام"_qs << false;
+    QTest::newRow("a combining accent") << u"e\u0301te\u0301"_qs << false;
+}
+
+void TestLayout::captionDrawnByQt() {
+    // A caption in any script is drawn as Qt draws a line of text in the label's font: shaped,
+    // in its direction, with what the font lacks taken from another font, never as empty boxes.
+    // The expected pixels come from Qt's own drawText, centred at the top of the label.
+    QFETCH(QString, caption);
+    QFETCH(bool, fontLacksIt);
+    GameFixture game;
+    Label& bigSquare = game.form.Label1[0];
+    const QFont font = toQFont({"MS Sans Serif", 24, true});
+    QCOMPARE(!QRawFont::fromFont(font).supportsCharacter(caption[0]), fontLacksIt);
+    // Some installed font has Chinese (the checks' packages bring one), else the row would only
+    // compare boxes with boxes.
+    if (fontLacksIt) QVERIFY(!QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty());
+    bigSquare.SetCaption(caption.toStdString());
+    QCoreApplication::processEvents();
+
+    QWidget* area = game.form.host();
+    const QRect label = bigSquare.area();
+    const QImage painted = area->grab(label).toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = area->devicePixelRatioF();
+    QImage expected(label.size() * ratio, QImage::Format_RGB32);
+    expected.setDevicePixelRatio(ratio);
+    const QRgb back = qRgb(PieceColour & 0xFF, (PieceColour >> 8) & 0xFF, PieceColour >> 16);
+    expected.fill(back);
+    {
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(QPoint(0, 0), label.size()), Qt::AlignHCenter | Qt::AlignTop,
+                         caption);
+    }
+    QVERIFY(expected.pixel(0, 0) == back);
+    int ink = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            ink += (painted.pixel(x, y) | 0xff000000) != back;
+    QVERIFY2(ink > 0, "the caption left no ink");
+    const QString diff = differences(painted, expected);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
 QTEST_MAIN(TestLayout)

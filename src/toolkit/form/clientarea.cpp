@@ -3,11 +3,16 @@
 // routes to the label under the pointer or with the focus, or to its own handlers.
 //
 // How a change becomes pixels. Whatever looks different, a label moved, recoloured or given a
-// new caption, names its area to invalidate(), which asks Qt to paint it and marks it stale in
-// the copy that colourAt reads. Once the event is handled, Qt paints the areas asked for in one
-// paint: the background and the labels, then what the screen alone shows over them, the focus
-// cue and the tip. colourAt paints the copy the same way, a small tile at a time, where it is
-// stale and only when it reads there.
+// new caption, names its area to invalidate(), and Qt paints the areas asked for in one paint
+// once the event is handled: the background and the labels, then what the screen alone shows
+// over them, the focus cue and the tip.
+//
+// What Point reads is one image of the client area, painted by the same paint() without the
+// focus cue and the tip, and one region where it is stale: invalidate() adds to the region,
+// and colourAt, when the region is not empty, paints the image anew there before it reads a
+// pixel. That is the simplest copy that stays as quick as a slide needs: a probe where nothing
+// changed reads one pixel, and the first after a slide paints the slide's strip, where Qt's own
+// grab() or render() would paint the whole area, the focus cue and the tip too, on every read.
 //
 // What Qt delivers, and what the handlers see of it. The game's buttons are left, right and
 // middle; Button is their code (1, 2, 4), or in a move the sum of those held.
@@ -93,16 +98,6 @@
 #include <cmath>
 
 namespace {
-
-// The device pixels that a rectangle in logical pixels reaches at a scale, rounded outward: at a
-// fractional scale its edges fall inside pixels, which a fill of the rectangle may paint.
-QRect toDevicePixels(const QRect& r, qreal ratio) {
-    const int left = static_cast<int>(std::floor(r.x() * ratio));
-    const int top = static_cast<int>(std::floor(r.y() * ratio));
-    const int right = static_cast<int>(std::ceil((r.x() + r.width()) * ratio));
-    const int bottom = static_cast<int>(std::ceil((r.y() + r.height()) * ratio));
-    return {left, top, right - left, bottom - top};
-}
 
 constexpr Qt::MouseButtons gameButtons = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
 
@@ -223,51 +218,21 @@ bool ClientArea::previewKey(const QKeyEvent* event) {
 
 std::int32_t ClientArea::colourAt(float x, float y) const {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = size() * ratio;
-    if (!snapshot_ || snapshot_->size() != pixels || snapshotRatio_ != ratio) {
-        snapshotPainter_.reset();
-        snapshot_ = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
-        snapshotPainter_ = std::make_unique<QPainter>(snapshot_.get());
-        snapshotRatio_ = ratio;
-        tiles_ = QSize((width() + tileSize - 1) / tileSize, (height() + tileSize - 1) / tileSize);
-        staleTiles_.assign(tiles_.width() * tiles_.height(), true);
+    if (copy_.size() != size() * ratio || copy_.devicePixelRatio() != ratio) {
+        copy_ = QImage(size() * ratio, QImage::Format_RGB32);
+        copy_.setDevicePixelRatio(ratio);
+        stale_ = rect();
     }
-    // The clamps below keep a read inside the snapshot only while it is the client area's size.
-    Q_ASSERT(snapshot_->size() == pixels);
+    if (!stale_.isEmpty()) {
+        QPainter painter(&copy_);
+        painter.setClipRegion(stale_);
+        paint(painter, stale_);
+        stale_ = QRegion();
+    }
     const QPointF p = twips::toPixelPoint(x, y) * ratio;
-    const int px = std::clamp(static_cast<int>(p.x()), 0, pixels.width() - 1);
-    const int py = std::clamp(static_cast<int>(p.y()), 0, pixels.height() - 1);
-    // A probe where nothing has changed reads the copy as it stands; where something has, the
-    // copy is painted anew in the tile that holds the pixel read, and only there.
-    const int column = std::min(static_cast<int>(px / ratio) / tileSize, tiles_.width() - 1);
-    const int row = std::min(static_cast<int>(py / ratio) / tileSize, tiles_.height() - 1);
-    const int tile = row * tiles_.width() + column;
-    if (staleTiles_[tile]) {
-        repaintSnapshot(QRect(column * tileSize, row * tileSize, tileSize, tileSize), ratio);
-        staleTiles_[tile] = false;
-    }
-    return colour::fromRgb(snapshot_->pixel(px, py));
-}
-
-void ClientArea::repaintSnapshot(const QRect& area, qreal ratio) const {
-    // The same painting as the screen's, scaled the same, clipped to whole device pixels; the
-    // clip takes in every pixel that painting the area can reach.
-    QPainter& painter = *snapshotPainter_;
-    painter.resetTransform();
-    painter.setClipRect(toDevicePixels(area, ratio));
-    painter.scale(ratio, ratio);
-    paint(painter, area);
-    painter.setClipping(false);
-}
-
-void ClientArea::markStale(const QRect& area) {
-    // Before colourAt first reads, there is no copy, and nothing to keep up to date.
-    if (!snapshot_) return;
-    const QRect r = area & QRect(QPoint(0, 0), tiles_ * tileSize);
-    if (r.isEmpty()) return;
-    for (int row = r.top() / tileSize; row <= r.bottom() / tileSize; ++row)
-        for (int column = r.left() / tileSize; column <= r.right() / tileSize; ++column)
-            staleTiles_[row * tiles_.width() + column] = true;
+    const int px = std::clamp(static_cast<int>(p.x()), 0, copy_.width() - 1);
+    const int py = std::clamp(static_cast<int>(p.y()), 0, copy_.height() - 1);
+    return colour::fromRgb(copy_.pixel(px, py));
 }
 
 void ClientArea::invalidate(const Label& label) {
@@ -276,8 +241,8 @@ void ClientArea::invalidate(const Label& label) {
 
 QRect ClientArea::outset(QRect area) const {
     // At a fractional scale Qt rounds a rectangle's corner and size to the screen's pixels one
-    // by one, which can leave out the last row or column that a fill of it paints; a pixel more
-    // on each side takes them in.
+    // by one when it updates the screen, which can leave out the last row or column that a fill
+    // of it paints; a pixel more on each side takes them in.
     const qreal ratio = devicePixelRatioF();
     return ratio == std::floor(ratio) ? area : area.adjusted(-1, -1, 1, 1);
 }
@@ -285,7 +250,8 @@ QRect ClientArea::outset(QRect area) const {
 void ClientArea::invalidate(QRect area) {
     if (area.isEmpty()) return;
     area = outset(area);
-    markStale(area);
+    // Before colourAt first reads there is no copy to keep up to date.
+    if (!copy_.isNull()) stale_ += area;
     update(area);
 }
 

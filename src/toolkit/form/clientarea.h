@@ -4,14 +4,12 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QImage>
 #include <QRegion>
 #include <QWidget>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 class Form;
-class QImage;
 class QPainter;
 class FormWindow;
 class Label;
@@ -57,11 +55,6 @@ class ClientArea : public QWidget {
     // The background, then the labels in the order they were made, wherever they meet an area
     // in logical pixels; the painter clips to it.
     void paint(QPainter& painter, const QRegion& area) const;
-    // Brings what colourAt reads up to date in an area in logical pixels.
-    void repaintSnapshot(const QRect& area, qreal ratio) const;
-    // Something in an area in logical pixels looks different: the tiles of the copy that it
-    // touches are stale.
-    void markStale(const QRect& area);
     // An area grown by what Qt's rounding to the screen's pixels may leave out of it.
     QRect outset(QRect area) const;
     // The label with the keyboard focus, painted anew for its focus cue.
@@ -79,19 +72,10 @@ class ClientArea : public QWidget {
     // The form owns the window, and the window this client area: both outlive it.
     Form& form_;
     FormWindow& window_;
-    // The same painting that the screen shows, in device pixels at snapshotRatio_, kept for
-    // colourAt and painted anew only where it is stale and read.
-    mutable std::unique_ptr<QImage> snapshot_;
-    // Kept open on the copy for as long as it lives: opening a painter costs more than the few
-    // pixels that a probe paints.
-    mutable std::unique_ptr<QPainter> snapshotPainter_;
-    mutable qreal snapshotRatio_ = 0;
-    // The copy in square tiles of tileSize logical pixels, row by row, and for each whether
-    // something in it has changed since colourAt last painted it: a probe paints no more than
-    // the tile it reads in.
-    static constexpr int tileSize = 16;
-    mutable QSize tiles_;
-    mutable std::vector<bool> staleTiles_;
+    // What colourAt reads: the client area painted as the screen shows it, without the focus cue
+    // and the tip, in device pixels; and where it is stale, in logical pixels.
+    mutable QImage copy_;
+    mutable QRegion stale_;
     // The tip that shows, the label it stands beside, and where its box lies in logical pixels.
     QString tip_;
     const Label* tipLabel_ = nullptr;

@@ -12,10 +12,11 @@
 #include <memory>
 #include <string>
 
-class CaptionLayout;
 class LabelSite;
 class QPainter;
+class QPointF;
 class QRect;
+class QTextLayout;
 
 class Label {
   public:
@@ -70,14 +71,16 @@ class Label {
     void paintFocusCue(QPainter& painter) const;
 
   private:
-    const CaptionLayout& layout() const;
+    // The caption as Qt lays it out, in lines as a classic label breaks it.
+    const QTextLayout& layout() const;
+    // Where a line of the caption is drawn, in the client area's logical pixels.
+    QPointF lineOrigin(int line) const;
 
     LabelSite& site_;
     float left_, top_, width_, height_;
     std::int32_t backColor_ = 0xF0F0F0;
     std::string caption_;
     Font font_;
-    // The caption laid out once per change of text, in a font looked up once per change of
-    // font, not on every paint.
-    mutable std::unique_ptr<CaptionLayout> layout_;
+    // The caption laid out once per change of text or font, not on every paint.
+    mutable std::unique_ptr<QTextLayout> layout_;
 };

@@ -32,7 +32,8 @@ QString installedFamily(const std::string& face) {
 
 QFont toQFont(const Font& font) {
     QFont f(installedFamily(font.name));
-    // Characters that the family lacks still come from some sans-serif font.
+    // Characters that the family lacks come from the fonts that Qt falls back on, sans-serif
+    // ones first.
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(twips::pointsToPixels(font.size));
     f.setBold(font.bold);
