@@ -9,38 +9,37 @@
 #include "twips.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
+#include <cmath>
 
 namespace {
-
-void breakLines(QTextLayout& layout, qreal width) {
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(width);
-    layout.endLayout();
-}
 
 // A caption in lines as a classic label breaks it: at spaces, to the label's width. Qt breaks
 // the lines, and shapes and orders each in the fonts that hold its characters.
 std::unique_ptr<QTextLayout> layOut(QString text, const QFont& font, qreal width) {
+    // Qt keeps the spaces that start a text on one line with the word after them, even where the
+    // two overflow the label; a classic label ends the line after the spaces, which is how the
+    // count comes to stand below its twelve spaces. Whether they overflow is told from the
+    // characters' own advances, which asks the font for no layout of its own.
+    qsizetype spaces = 0;
+    while (spaces < text.size() && text[spaces] == u' ')
+        ++spaces;
+    if (spaces > 0 && spaces < text.size()) {
+        const QFontMetricsF metrics(font);
+        qreal advance = 0;
+        for (qsizetype i = 0; i < text.size() && !(i > spaces && text[i] == u' '); ++i)
+            advance += metrics.horizontalAdvance(text[i]);
+        if (advance > width) text[spaces - 1] = QChar::LineSeparator;
+    }
     auto layout = std::make_unique<QTextLayout>(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
-    breakLines(*layout, width);
-    // Qt keeps the spaces that start a text on one line with the word after them, even where the
-    // two overflow the label; a classic label ends the line after the spaces, which is how the
-    // count comes to stand below its twelve spaces.
-    if (text.startsWith(' ') && layout->lineAt(0).naturalTextWidth() > width) {
-        qsizetype spaces = 0;
-        while (text[spaces] == ' ')
-            ++spaces;
-        text[spaces - 1] = QChar::LineSeparator;
-        layout->setText(text);
-        breakLines(*layout, width);
-    }
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
+        line.setLineWidth(width);
+    layout->endLayout();
     return layout;
 }
 
@@ -121,14 +120,18 @@ QPointF Label::lineOrigin(int line) const {
 
 QRect Label::captionArea() const {
     if (caption_.empty()) return {};
-    // The ink of the glyphs as Qt sets them, whichever fonts they come from, and a pixel or two
-    // of smoothing around it.
-    QRectF ink;
+    // The lines that hold more than spaces, as Qt sets them, whichever fonts their glyphs come
+    // from, and a quarter of a line around them for glyphs that reach beyond their line's box.
     const QTextLayout& text = layout();
-    for (int i = 0; i < text.lineCount(); ++i)
-        for (const QGlyphRun& glyphs : text.lineAt(i).glyphRuns())
-            ink |= glyphs.boundingRect().translated(lineOrigin(i));
-    return ink.toAlignedRect().adjusted(-2, -2, 2, 2) & area();
+    const qreal spacing = QFontMetricsF(text.font()).lineSpacing();
+    QRectF lines;
+    for (int i = 0; i < text.lineCount(); ++i) {
+        const QTextLine line = text.lineAt(i);
+        if (!text.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty())
+            lines |= QRectF(lineOrigin(i), QSizeF(line.naturalTextWidth(), spacing));
+    }
+    const int margin = static_cast<int>(std::ceil(spacing / 4));
+    return lines.toAlignedRect().adjusted(-margin, -margin, margin, margin) & area();
 }
 
 void Label::paint(QPainter& painter) const {
