@@ -102,6 +102,12 @@ Form1::Form1()
     history.push_back({PlacesNow(), moveCount, false});
 }
 
+Form1::~Form1() {
+    // The form lets its labels go after this window's own members have gone, and a screen
+    // reader may ask their names as they go: the names are no longer this window's to give.
+    Label1.AccessibleName = nullptr;
+}
+
 void Form1::Form_Load() {
     gridStep = CellPitch;
 

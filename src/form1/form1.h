@@ -20,6 +20,7 @@
 class Form1 : public Form {
   public:
     Form1();
+    ~Form1() override;
 
     // The controls, in the order the designer lists them; Frame1 holds the next four.
     Frame Frame1;
