@@ -53,6 +53,22 @@ class Bus:
         """The line of the list item with this name, or None."""
         return next((line for line in self.tree if ("list item\t%s\t" % name) in line), None)
 
+    def listen(self, kind, seconds, stopped_at_end):
+        """Starts atspi_probe.py KIND on the game for SECONDS and waits until it listens; returns
+        the listener and a function that reads the lines it has printed so far."""
+        path = self.artifacts.path("." + kind)
+        with open(path, "w") as out:
+            listener = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "atspi_probe.py"),
+                                         kind, "quervalsk", str(seconds)], env=self.env,
+                                        stdout=out)
+        stopped_at_end.append(listener)
+
+        def printed():
+            with open(path) as lines:
+                return lines.read().splitlines()
+        assert until(lambda: "listening" in printed(), timeout=5), "the listener did not start"
+        return listener, printed
+
     def at_point(self, x, y):
         done = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "atspi_probe.py"), "at",
                                "quervalsk", str(x), str(y)], env=self.env,
@@ -112,16 +128,7 @@ def test_atspi(where, session_env, launch, artifacts, stopped_at_end):
     await_active(game, "at start")
     # What every client hears while the focused flat bar slides and is renamed: the new object
     # added, the focus on it, and only then the old one removed.
-    events_path = artifacts.path(".events")
-    with open(events_path, "w") as out:
-        listener = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "atspi_probe.py"),
-                                     "events", "quervalsk", "4"], env=bus.env, stdout=out)
-    stopped_at_end.append(listener)
-
-    def heard():
-        with open(events_path) as printed:
-            return printed.read().splitlines()
-    assert until(lambda: "listening" in heard(), timeout=5), "the listener did not start"
+    listener, heard = bus.listen("events", 4, stopped_at_end)
     for key in ("Tab", "Tab", "Down"):
         game.screen.key(key)
     bus.read_tree("list item\tflat bar, column 3, row 3\t")
@@ -279,16 +286,7 @@ def test_menu_heard(where, session_env, launch, artifacts, stopped_at_end, langu
     game.screen.key("Down")
     bus.read_tree("list item\t%s\t" % {"en": "flat bar, column 3, row 3",
                                          "de": "liegender Balken, Spalte 3, Zeile 3"}[language])
-    printed_path = artifacts.path(".menu")
-    with open(printed_path, "w") as out:
-        listener = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "atspi_probe.py"),
-                                     "menu", "quervalsk", "10"], env=bus.env, stdout=out)
-    stopped_at_end.append(listener)
-
-    def printed():
-        with open(printed_path) as lines:
-            return lines.read().splitlines()
-    assert until(lambda: "listening" in printed(), timeout=5), "the listener did not start"
+    listener, printed = bus.listen("menu", 10, stopped_at_end)
     game.screen.key("Menu")
     assert listener.wait(15) == 0, "no menu heard: %s" % printed()
     assert printed()[1:] == MENU_HEARD[language]

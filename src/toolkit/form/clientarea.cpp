@@ -376,8 +376,10 @@ void ClientArea::press(QMouseEvent* event) {
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
     const Qt::MouseButtons held = event->buttons() & gameButtons;
     if (held == Qt::NoButton) captured_ = handedOver_ = false;
-    if (event->globalPosition() != pressedAt_) rightClick_ = false;
-    if (event->globalPosition() != pressedAt_ || held != Qt::LeftButton) fingerHeld_.stop();
+    // A click or a finger held still is no longer one once the pointer has left its press.
+    const bool moved = event->globalPosition() != pressedAt_;
+    if (moved) rightClick_ = false;
+    if (moved || held != Qt::LeftButton) fingerHeld_.stop();
     if (handedOver_) return;
     if (captured_ && !captive_ && held == Qt::LeftButton && window_.handOverDrag(pressedAt_)) {
         captured_ = false;
